@@ -1,0 +1,27 @@
+#include "engine/math/Random.h"
+
+namespace Engine {
+
+namespace {
+
+RandomGenerator& Global() {
+    static RandomGenerator generator(0);
+    return generator;
+}
+
+} // namespace
+
+void Random::InitState(int seed) { Global().InitState(static_cast<std::uint32_t>(seed)); }
+RandomGenerator::State Random::GetState() { return Global().GetState(); }
+void Random::SetState(const RandomGenerator::State& state) { Global().SetState(state); }
+
+int Random::Range(int min, int max) { return Global().Range(min, max); }
+float Random::Range(float min, float max) { return Global().Range(min, max); }
+float Random::Value() { return Global().Value(); }
+Vector2 Random::InsideUnitCircle() { return Global().InsideUnitCircle(); }
+Vector3 Random::InsideUnitSphere() { return Global().InsideUnitSphere(); }
+Vector3 Random::OnUnitSphere() { return Global().OnUnitSphere(); }
+
+std::uint32_t Random::NextSeed() { return Global().NextUInt(); }
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+// The game's one seedable source of randomness: static calls over a single global generator,
+// so a run with the same seed and the same input plays the same. Tests seed it with InitState.
+#include <cstdint>
+
+#include "engine/math/RandomGenerator.h"
+
+namespace Engine {
+
+class Random {
+public:
+    // The generator starts as if seeded with 0 until the game seeds it.
+    static void InitState(int seed);
+    static RandomGenerator::State GetState();
+    static void SetState(const RandomGenerator::State& state);
+
+    static int Range(int min, int max);         // [min, max), max excluded; min when max <= min
+    static float Range(float min, float max);   // [min, max], both ends included
+    static float Value();                       // [0, 1], both ends included
+    static Vector2 InsideUnitCircle();
+    static Vector3 InsideUnitSphere();
+    static Vector3 OnUnitSphere();
+
+    // A seed for an independent RandomGenerator, drawn from the global stream so that seeding
+    // the game also fixes every stream seeded from here. The default seed source.
+    static std::uint32_t NextSeed();
+};
+
+} // namespace Engine
