@@ -14,7 +14,7 @@ struct Color {
     float b = 0.0f;
     float a = 0.0f;
 
-    constexpr Color() = default;
+    constexpr Color() = default;   // Clear, as a zeroed colour field reads
     constexpr Color(float red, float green, float blue, float alpha = 1.0f)
         : r(red), g(green), b(blue), a(alpha) {}
 
