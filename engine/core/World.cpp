@@ -437,6 +437,9 @@ void World::AdvanceTime(float unscaledDeltaTime) {
 void World::RunStarts() {
     if (_startQueue.empty()) return;
     _startBatch.swap(_startQueue);
+    // Queued in enable order; run in creation order like every other pass.
+    std::sort(_startBatch.begin(), _startBatch.end(),
+              [](const Component* a, const Component* b) { return a->_order < b->_order; });
     for (Component* component : _startBatch) {
         component->_startQueued = false;
         if (component->_destroyed || component->_started || !component->_enableCalled) continue;
