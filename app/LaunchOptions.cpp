@@ -1,0 +1,84 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace App {
+
+namespace {
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && next == end;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size() && std::isfinite(value);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string Usage() {
+    return "Usage: leashbound [options]\n"
+           "  --headless           run without a window (fixed 1/60 s frames, as fast as possible)\n"
+           "  --realtime           with --headless, run at wall-clock speed\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --save-dir DIR       keep the saved game in DIR instead of the user's data folder\n"
+           "  --seed N             seed the game's random numbers (a run is repeatable with the same seed)\n"
+           "  --report FILE        write a JSON summary of the game's state at exit\n"
+           "  --assets-dir DIR     read authored data from DIR\n"
+           "  --help               show this text\n";
+}
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    LaunchOptions& options = result.options;
+    using Handler = std::function<bool(const std::string&)>;
+    const std::map<std::string, bool*> flags = {
+        {"--help", &options.help}, {"-h", &options.help}, {"--headless", &options.headless}, {"--realtime", &options.realtime}};
+    const std::map<std::string, Handler> valued = {
+        {"--frames", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 0) return false; options.frames = n; return true; }},
+        {"--seconds", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s < 0) return false; options.seconds = s; return true; }},
+        {"--seed", [&](const std::string& v) { std::uint64_t n = 0; if (!ParseNumber(v, n)) return false; options.seed = n; return true; }},
+        {"--save-dir", [&](const std::string& v) { options.saveDir = v; return !v.empty(); }},
+        {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
+        {"--assets-dir", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
+    };
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (auto flag = flags.find(argument); flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto option = valued.find(argument);
+        if (option == valued.end()) {
+            result.error = "unknown option '" + argument + "'";
+            return result;
+        }
+        if (i + 1 >= arguments.size()) {
+            result.error = "option " + argument + " needs a value";
+            return result;
+        }
+        const std::string& value = arguments[++i];
+        if (!option->second(value)) {
+            result.error = "bad value '" + value + "' for " + argument;
+            return result;
+        }
+    }
+    if (options.realtime && !options.headless) options.realtime = false;   // a window always runs in real time
+    return result;
+}
+
+} // namespace App

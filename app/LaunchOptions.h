@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the leashbound executable: one set of options, parsed in one place,
+// documented by Usage(). A bad option or value is an error the caller turns into exit status 2.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    bool realtime = false;                 // headless runs at wall-clock speed instead of flat out
+    std::optional<int> frames;             // stop after this many frames
+    std::optional<double> seconds;         // stop after this much game time
+    std::optional<std::filesystem::path> saveDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> report;   // JSON summary written at exit
+    std::optional<std::filesystem::path> assetsDir;
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error;   // empty when the command line was fine
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments);
+std::string Usage();
+
+} // namespace App

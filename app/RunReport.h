@@ -1,0 +1,18 @@
+#pragma once
+// The JSON summary written by --report at exit: frames, game time and the game's state. Member
+// names are fixed for every tool that reads the report; sections appear as the game grows.
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+class World;
+}
+
+namespace App {
+
+nlohmann::ordered_json BuildRunReport(const Engine::World& world);
+// False (with a log line) when the file cannot be written.
+bool WriteRunReport(const std::filesystem::path& file, const Engine::World& world);
+
+} // namespace App
