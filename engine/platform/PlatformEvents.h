@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/InputEvent.h"
 
 union SDL_Event;
@@ -17,7 +18,8 @@ class Window;
 class PlatformEvents {
 public:
     static constexpr int kMousePointer = 0;
-    static constexpr int kMaxFingers = 10;   // fingers beyond these are ignored until one lifts
+    // Fingers beyond these are ignored until one lifts; with the mouse they fill Input's pointers.
+    static constexpr int kMaxFingers = Input::kMaxPointers - 1;
 
     explicit PlatformEvents(const Window& window) : _window(window) {}
 
@@ -25,8 +27,8 @@ public:
     void Poll(std::vector<InputEvent>& events);
     void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
 
-    // Mouse moves with no button held are dropped unless this is on: a touch screen has no
-    // hover, and the game's input treats every move as a drag.
+    // Mouse moves with no button held come as moves of a pointer that is not down (Input knows
+    // which); a recording of touch play can leave them out.
     void SetHoverMoves(bool enabled) { _hoverMoves = enabled; }
     bool IsPaused() const { return _paused; }
 
@@ -47,7 +49,7 @@ private:
     int FindFreeFinger() const;
 
     const Window& _window;
-    bool _hoverMoves = false;
+    bool _hoverMoves = true;
     bool _paused = false;
     std::uint32_t _mouseButtons = 0;
     Vector2 _mousePosition{0.0f, 0.0f};

@@ -110,12 +110,13 @@ TEST_F(PlatformEventsTest, MouseDragBecomesPointerZeroWithTheOriginAtTheBottomLe
     ExpectPointer(received[2], InputEventType::PointerUp, 0, {50.0f * _scale.x, _pixels.y - 1.0f});
 }
 
-TEST_F(PlatformEventsTest, HoverMovesAreDroppedUnlessAskedFor) {
-    EXPECT_TRUE(Deliver({MouseMotion(5, 5)}).empty());
-    _events.SetHoverMoves(true);
+TEST_F(PlatformEventsTest, HoverMovesArriveUnlessTurnedOff) {
     const auto& received = Deliver({MouseMotion(5, 5)});
     ASSERT_EQ(received.size(), 1u);
     ExpectPointer(received[0], InputEventType::PointerMove, 0, Flipped(5, 5));
+    _events.SetHoverMoves(false);
+    EXPECT_TRUE(Deliver({MouseMotion(6, 6)}).empty());
+    EXPECT_EQ(Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, 6, 6), MouseMotion(7, 7)}).size(), 2u);
 }
 
 TEST_F(PlatformEventsTest, SecondMouseButtonDoesNotStartASecondPress) {

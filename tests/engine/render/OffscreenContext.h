@@ -1,0 +1,45 @@
+#pragma once
+// A fixture with an offscreen window and its GL context, for tests that draw and read back pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
+#include "tests/engine/platform/OffscreenVideo.h"
+
+namespace Engine::Testing {
+
+class OffscreenContext : public ::testing::Test {
+protected:
+    // Portrait and not square, so a wrong aspect ratio shows.
+    static constexpr Vector2Int kSize{180, 320};
+
+    void SetUp() override {
+        UseOffscreenVideo();
+        WindowSettings settings;
+        settings.size = kSize;
+        settings.vsync = false;
+        ASSERT_TRUE(_window.Open(settings));
+        _pixels = _window.DrawableSize();
+    }
+
+    Image Capture() const { return Screenshot::Capture(_pixels); }
+
+    Window _window;
+    Vector2Int _pixels{0, 0};
+};
+
+inline ::testing::AssertionResult NearColor(std::array<std::uint8_t, 4> actual, std::array<int, 3> expected,
+                                            int tolerance) {
+    for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(actual[channel] - expected[channel]) > tolerance) {
+            return ::testing::AssertionFailure() << "pixel (" << int(actual[0]) << ", " << int(actual[1]) << ", "
+                                                 << int(actual[2]) << ") is not near (" << expected[0] << ", "
+                                                 << expected[1] << ", " << expected[2] << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace Engine::Testing
