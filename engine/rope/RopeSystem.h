@@ -1,0 +1,35 @@
+#pragma once
+// Steps every enabled rope once per frame in the animation phase, after navigation has moved the
+// agents the ropes are pinned to, with fixed sub-steps so the simulation does not depend on frame time.
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+
+namespace Engine {
+
+class Rope;
+class RopeAttachment;
+
+class RopeSystem : public WorldSystem {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr int kMaxStepsPerFrame = 4;
+
+    explicit RopeSystem(World& world) : WorldSystem(world) {}
+
+    void Add(Rope& rope);
+    void Remove(Rope& rope);
+    void Add(RopeAttachment& attachment);
+    void Remove(RopeAttachment& attachment);
+    const std::vector<Rope*>& Ropes() const { return _ropes; }
+
+    void OnAnimation(float deltaTime) override;
+    void StepOnce();
+
+private:
+    std::vector<Rope*> _ropes;
+    std::vector<RopeAttachment*> _attachments;
+    float _accumulator = 0.0f;
+};
+
+} // namespace Engine
