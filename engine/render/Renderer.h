@@ -33,10 +33,10 @@ struct Lighting {
 
 struct BlobShadowSettings {
     float planeHeight = 0.0f;    // world height of the ground the shadows lie on
-    float opacity = 0.45f;       // darkness under a caster that touches the ground, 0..1
+    float opacity = 0.5f;        // darkness under a caster that touches the ground, 0..1
     float fadeHeight = 4.0f;     // world units above the plane at which a shadow has faded out
-    float softness = 0.6f;       // fraction of the radius over which the edge fades, 0..1
-    float sizeScale = 1.15f;     // shadow radius over the caster's footprint
+    float softness = 0.5f;       // fraction of the radius over which the edge fades, 0..1
+    float sizeScale = 1.4f;      // shadow radius over the caster's footprint
     Color color = Color::Black;
 };
 

@@ -12,13 +12,10 @@ namespace Engine::Testing {
 
 class OffscreenContext : public ::testing::Test {
 protected:
-    // Portrait and not square, so a wrong aspect ratio shows.
-    static constexpr Vector2Int kSize{180, 320};
-
     void SetUp() override {
         UseOffscreenVideo();
         WindowSettings settings;
-        settings.size = kSize;
+        settings.size = _size;
         settings.vsync = false;
         ASSERT_TRUE(_window.Open(settings));
         _pixels = _window.DrawableSize();
@@ -26,6 +23,8 @@ protected:
 
     Image Capture() const { return Screenshot::Capture(_pixels); }
 
+    // Portrait and not square, so a wrong aspect ratio shows; small, so reading back is quick.
+    Vector2Int _size{180, 320};
     Window _window;
     Vector2Int _pixels{0, 0};
 };
