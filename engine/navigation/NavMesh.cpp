@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -27,7 +28,7 @@ NavMesh::NavMesh(std::unique_ptr<dtNavMesh, DetourDeleter> mesh, std::unique_ptr
 
 NavMesh::~NavMesh() = default;
 
-int NavMesh::PolygonCount() const {
+int NavMesh::GetPolygonCount() const {
     const dtNavMesh& mesh = *_mesh;
     int count = 0;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
@@ -38,9 +39,32 @@ int NavMesh::PolygonCount() const {
 }
 
 bool NavMesh::FindNearestPoly(Vector3 point, Vector3 halfExtents, dtPolyRef& polygon, Vector3& nearest) const {
+    // Most points asked about lie on the mesh: a small box finds them testing far fewer polygons.
+    // A hit within the small box's reach is the nearest the large box would find, since every
+    // polygon outside it is farther (Detour lets a point above a polygon stand up to a climb high).
+    Vector3 nearExtents = glm::min(halfExtents, kNearExtents);
+    const float nearReach = std::min({nearExtents.x, nearExtents.z, nearExtents.y - _settings.agentMaxClimb});
+    if (nearExtents != halfExtents && nearReach > 0.0f) {
+        polygon = 0;
+        const dtStatus status = _query->findNearestPoly(Data(point), Data(nearExtents), &_filter, &polygon, Data(nearest));
+        if (dtStatusSucceed(status) && polygon != 0 && Distance(point, nearest) <= nearReach) return true;
+    }
     polygon = 0;
     const dtStatus status = _query->findNearestPoly(Data(point), Data(halfExtents), &_filter, &polygon, Data(nearest));
     return dtStatusSucceed(status) && polygon != 0;
+}
+
+bool NavMesh::FindNearestPoly(Vector3 point, Vector3 halfExtents, dtPolyRef hint, dtPolyRef& polygon,
+                              Vector3& nearest) const {
+    Vector3 closest{0.0f};
+    bool over = false;
+    if (hint != 0 && dtStatusSucceed(_query->closestPointOnPoly(hint, Data(point), Data(closest), &over)) && over &&
+        std::abs(closest.y - point.y) <= _settings.agentMaxClimb) {
+        polygon = hint;
+        nearest = closest;
+        return true;
+    }
+    return FindNearestPoly(point, halfExtents, polygon, nearest);
 }
 
 Vector3 NavMesh::OnSurface(dtPolyRef polygon, Vector3 point) const {

@@ -36,8 +36,8 @@ public:
     // edges it meets; `from` itself when it is off the mesh.
     Vector3 MoveAlongSurface(Vector3 from, Vector3 to) const;
 
-    const NavMeshBuildSettings& Settings() const { return _settings; }
-    int PolygonCount() const;
+    const NavMeshBuildSettings& GetSettings() const { return _settings; }
+    int GetPolygonCount() const;
 
 private:
     friend class NavMeshBuilder;
@@ -48,6 +48,7 @@ private:
         void operator()(dtNavMeshQuery* query) const;
     };
 
+    static constexpr Vector3 kNearExtents{0.5f, 1.0f, 0.5f};
     static constexpr int kMaxPathPolygons = 1024;
     static constexpr int kMaxPathCorners = 256;
     static constexpr int kMaxVisitedPolygons = 64;
@@ -56,6 +57,9 @@ private:
             const NavMeshBuildSettings& settings);
 
     bool FindNearestPoly(Vector3 point, Vector3 halfExtents, dtPolyRef& polygon, Vector3& nearest) const;
+    // As FindNearestPoly, first trying `hint`: a point standing on it (within a climb) is taken as is.
+    bool FindNearestPoly(Vector3 point, Vector3 halfExtents, dtPolyRef hint, dtPolyRef& polygon,
+                         Vector3& nearest) const;
     // Surface height under `point` on `polygon`; `point` unchanged where the polygon has none.
     Vector3 OnSurface(dtPolyRef polygon, Vector3 point) const;
     // The polygons from start to the one nearest the goal; `goal` is moved onto the last one

@@ -61,13 +61,16 @@ void NavMeshAgentMotion::Place(dtPolyRef polygon, Vector3 point) {
     _position = point;
     _onMesh = true;
     _cornerCount = 0;
+    _cornersDirty = false;
 }
 
 bool NavMeshAgentMotion::SetDestination(Vector3 target) {
     if (!_onMesh) return false;
     dtPolyRef goalPolygon = 0;
     Vector3 goal{0.0f};
-    if (!_mesh->FindNearestPoly(target, NavMesh::kSearchExtents, goalPolygon, goal)) return false;
+    // A destination re-set every frame mostly stays on the polygon the path already ends on.
+    const dtPolyRef hint = _hasPath ? _corridor->getLastPoly() : 0;
+    if (!_mesh->FindNearestPoly(target, NavMesh::kSearchExtents, hint, goalPolygon, goal)) return false;
     _requestedDestination = target;
     if (_hasPath && goal == _destination) return true;
 
@@ -76,7 +79,7 @@ bool NavMeshAgentMotion::SetDestination(Vector3 target) {
     if (!retargeted && !Replan(goalPolygon, goal)) return false;
     _destination = goal;
     _hasPath = true;
-    RefreshCorners();
+    InvalidateCorners();
     return true;
 }
 
@@ -108,13 +111,14 @@ bool NavMeshAgentMotion::Replan(dtPolyRef goalPolygon, Vector3 goal) {
     return true;
 }
 
-NavMeshPathStatus NavMeshAgentMotion::PathStatus() const {
+NavMeshPathStatus NavMeshAgentMotion::GetPathStatus() const {
     if (!_hasPath) return NavMeshPathStatus::Invalid;
     return _partialPath ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
 }
 
-float NavMeshAgentMotion::RemainingDistance() const {
+float NavMeshAgentMotion::GetRemainingDistance() const {
     if (!_hasPath) return 0.0f;
+    RefreshCorners();
     float distance = 0.0f;
     Vector3 from = _position;
     for (int i = 0; i < _cornerCount; ++i) {
@@ -126,7 +130,11 @@ float NavMeshAgentMotion::RemainingDistance() const {
     return distance;
 }
 
-Vector3 NavMeshAgentMotion::SteeringTarget() const { return _cornerCount > 0 ? _corners[0] : _position; }
+Vector3 NavMeshAgentMotion::GetSteeringTarget() const {
+    if (!_hasPath) return _position;
+    RefreshCorners();
+    return _cornerCount > 0 ? _corners[0] : _position;
+}
 
 void NavMeshAgentMotion::ResetPath() {
     ClearPath();
@@ -138,6 +146,7 @@ void NavMeshAgentMotion::ClearPath() {
     _hasPath = false;
     _partialPath = false;
     _cornerCount = 0;
+    _cornersDirty = false;
     _retargetsSinceReplan = 0;
     if (_onMesh) _corridor->reset(_corridor->getFirstPoly(), Data(_position));
 }
@@ -158,7 +167,7 @@ void NavMeshAgentMotion::Move(Vector3 offset) {
     if (!_onMesh) return;
     MoveCorridor(_position + offset);
     if (_hasPath) {
-        RefreshCorners();
+        InvalidateCorners();
     } else {
         // Without a path the corridor would only collect the polygons walked through.
         _corridor->reset(_corridor->getFirstPoly(), Data(_position));
@@ -179,7 +188,7 @@ bool NavMeshAgentMotion::IsLastCorner(int index) const {
 void NavMeshAgentMotion::Update(float deltaTime) {
     _desiredVelocity = Vector3(0.0f);
     if (!_onMesh || deltaTime <= 0.0f) return;
-    const float remaining = RemainingDistance();
+    const float remaining = GetRemainingDistance();
     if (!_hasPath || _isStopped || _cornerCount == 0 || remaining <= _stoppingDistance) {
         _velocity = Vector3(0.0f);
         return;
@@ -201,7 +210,7 @@ void NavMeshAgentMotion::Update(float deltaTime) {
     // What the surface allowed, so sliding along a wall does not keep pushing into it.
     _velocity = (_position - before) / deltaTime;
     TurnTowardsVelocity(deltaTime);
-    RefreshCorners();
+    InvalidateCorners();
 }
 
 void NavMeshAgentMotion::MoveCorridor(Vector3 target) {
@@ -210,7 +219,9 @@ void NavMeshAgentMotion::MoveCorridor(Vector3 target) {
     }
 }
 
-void NavMeshAgentMotion::RefreshCorners() {
+void NavMeshAgentMotion::RefreshCorners() const {
+    if (!_cornersDirty) return;
+    _cornersDirty = false;
     _cornerCount = _corridor->findCorners(Data(_corners[0]), _cornerFlags.data(), _cornerPolygons.data(), kMaxCorners,
                                           _mesh->_query.get(), &_mesh->_filter);
 }

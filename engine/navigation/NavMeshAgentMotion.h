@@ -35,21 +35,21 @@ public:
     bool Attach(NavMesh* mesh, Vector3 position);
     // Off the mesh, without a path or speed.
     void Detach();
-    NavMesh* Mesh() const { return _mesh; }
+    NavMesh* GetMesh() const { return _mesh; }
     bool IsOnNavMesh() const { return _onMesh; }
 
     // Paths at once to the mesh point nearest `target`; false, with the old path kept, when the
     // agent is off the mesh or the target is not near it. The path may be partial.
     bool SetDestination(Vector3 target);
     // Where the path leads: the mesh point nearest the target set; the agent's own position without a path.
-    Vector3 Destination() const { return _hasPath ? _destination : _position; }
+    Vector3 GetDestination() const { return _hasPath ? _destination : _position; }
     bool HasPath() const { return _hasPath; }
-    NavMeshPathStatus PathStatus() const;
+    NavMeshPathStatus GetPathStatus() const;
     // Length along the remaining corners from the current position; 0 without a path. Arrived
-    // means this is at most StoppingDistance().
-    float RemainingDistance() const;
+    // means this is at most GetStoppingDistance().
+    float GetRemainingDistance() const;
     // The next corner the agent heads for; its position without a path.
-    Vector3 SteeringTarget() const;
+    Vector3 GetSteeringTarget() const;
     void ResetPath();
 
     // Jumps to the mesh point nearest `position`, dropping the path; false when none is near.
@@ -59,31 +59,31 @@ public:
     // One step of steering and movement; `deltaTime` in seconds (scaled game time).
     void Update(float deltaTime);
 
-    Vector3 Position() const { return _position; }
-    Quaternion Rotation() const { return _rotation; }
-    // Where the agent faces; it turns towards its velocity when UpdateRotation() is on.
+    Vector3 GetPosition() const { return _position; }
+    Quaternion GetRotation() const { return _rotation; }
+    // Where the agent faces; it turns towards its velocity when GetUpdateRotation() is on.
     void SetRotation(Quaternion rotation) { _rotation = rotation; }
-    Vector3 Velocity() const { return _velocity; }
+    Vector3 GetVelocity() const { return _velocity; }
     // The velocity the steering asked for this step, before the acceleration limit.
-    Vector3 DesiredVelocity() const { return _desiredVelocity; }
+    Vector3 GetDesiredVelocity() const { return _desiredVelocity; }
 
-    float Speed() const { return _speed; }   // units per second; top speed along the path
+    float GetSpeed() const { return _speed; }   // units per second; top speed along the path
     void SetSpeed(float speed) { _speed = speed > 0.0f ? speed : 0.0f; }
-    float Acceleration() const { return _acceleration; }   // units per second squared
+    float GetAcceleration() const { return _acceleration; }   // units per second squared
     void SetAcceleration(float acceleration) { _acceleration = acceleration > 0.0f ? acceleration : 0.0f; }
-    float AngularSpeed() const { return _angularSpeed; }   // degrees per second
+    float GetAngularSpeed() const { return _angularSpeed; }   // degrees per second
     void SetAngularSpeed(float degreesPerSecond) { _angularSpeed = degreesPerSecond > 0.0f ? degreesPerSecond : 0.0f; }
-    float StoppingDistance() const { return _stoppingDistance; }   // stops this far before the end
+    float GetStoppingDistance() const { return _stoppingDistance; }   // stops this far before the end
     void SetStoppingDistance(float distance) { _stoppingDistance = distance > 0.0f ? distance : 0.0f; }
     // Slows down on the way in to stop at the end rather than stopping dead there.
-    bool AutoBraking() const { return _autoBraking; }
+    bool GetAutoBraking() const { return _autoBraking; }
     void SetAutoBraking(bool on) { _autoBraking = on; }
-    bool UpdateRotation() const { return _updateRotation; }
+    bool GetUpdateRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool on) { _updateRotation = on; }
     bool IsStopped() const { return _isStopped; }
     // A stopped agent keeps its path and destination but does not move along it.
     void SetStopped(bool stopped);
-    float Radius() const { return _radius; }   // for callers spacing agents; the mesh is baked for its own radius
+    float GetRadius() const { return _radius; }   // for callers spacing agents; the mesh is baked for its own radius
     void SetRadius(float radius) { _radius = radius > 0.0f ? radius : 0.0f; }
 
 private:
@@ -96,17 +96,20 @@ private:
     bool Retarget(Vector3 goal);
     bool Replan(dtPolyRef goalPolygon, Vector3 goal);
     void MoveCorridor(Vector3 target);
-    void RefreshCorners();
+    // Corners are derived from the corridor and the position; found again only when read.
+    void RefreshCorners() const;
+    void InvalidateCorners() { _cornersDirty = true; }
     void TurnTowardsVelocity(float deltaTime);
     void ClearPath();
     bool IsLastCorner(int index) const;
 
     NavMesh* _mesh = nullptr;
     std::unique_ptr<dtPathCorridor> _corridor;
-    std::array<Vector3, kMaxCorners> _corners{};
-    std::array<unsigned char, kMaxCorners> _cornerFlags{};
-    std::array<dtPolyRef, kMaxCorners> _cornerPolygons{};
-    int _cornerCount = 0;
+    mutable std::array<Vector3, kMaxCorners> _corners{};
+    mutable std::array<unsigned char, kMaxCorners> _cornerFlags{};
+    mutable std::array<dtPolyRef, kMaxCorners> _cornerPolygons{};
+    mutable int _cornerCount = 0;
+    mutable bool _cornersDirty = false;
     int _retargetsSinceReplan = 0;
 
     Vector3 _position{0.0f};

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-float NavMeshPath::Length() const {
+float NavMeshPath::GetLength() const {
     float length = 0.0f;
     for (size_t i = 1; i < _corners.size(); ++i) length += Distance(_corners[i - 1], _corners[i]);
     return length;

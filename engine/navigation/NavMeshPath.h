@@ -16,12 +16,12 @@ enum class NavMeshPathStatus {
 
 class NavMeshPath {
 public:
-    NavMeshPathStatus Status() const { return _status; }
+    NavMeshPathStatus GetStatus() const { return _status; }
     // The start position first, then every turn, then the end.
-    std::span<const Vector3> Corners() const { return _corners; }
-    int CornerCount() const { return static_cast<int>(_corners.size()); }
+    std::span<const Vector3> GetCorners() const { return _corners; }
+    int GetCornerCount() const { return static_cast<int>(_corners.size()); }
     // Length along the corners.
-    float Length() const;
+    float GetLength() const;
     void Clear();
 
 private:

@@ -19,7 +19,7 @@ constexpr float kWallClearance = 0.25f;
 float PathLength(NavMesh& mesh, Vector3 from, Vector3 to) {
     NavMeshPath path;
     EXPECT_TRUE(mesh.CalculatePath(from, to, path));
-    return path.Length();
+    return path.GetLength();
 }
 
 // Steps until the agent arrives; the number of frames taken, or -1 when it does not within `seconds`.
@@ -27,8 +27,8 @@ int WalkUntilArrived(NavMeshAgentMotion& agent, float seconds = 20.0f) {
     const int frames = static_cast<int>(seconds / kFrameStep);
     for (int frame = 0; frame < frames; ++frame) {
         agent.Update(kFrameStep);
-        EXPECT_FALSE(InsideBox(agent.Position(), -kWallClearance)) << "frame " << frame;
-        if (agent.RemainingDistance() <= agent.StoppingDistance() && agent.Velocity() == Vector3(0.0f)) return frame;
+        EXPECT_FALSE(InsideBox(agent.GetPosition(), -kWallClearance)) << "frame " << frame;
+        if (agent.GetRemainingDistance() <= agent.GetStoppingDistance() && agent.GetVelocity() == Vector3(0.0f)) return frame;
     }
     return -1;
 }
@@ -49,17 +49,17 @@ TEST_F(NavMeshAgentMotionTest, WalksRoundTheObstacleWithRemainingDistanceValidAt
     const Vector3 goal(0.0f, 0.0f, 6.0f);
     NavMeshAgentMotion agent = PlacedAgent(start);
     ASSERT_TRUE(agent.SetDestination(goal));
-    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Complete);
-    EXPECT_NEAR(agent.RemainingDistance(), PathLength(*_mesh, start, goal), 1e-3f);
+    EXPECT_EQ(agent.GetPathStatus(), NavMeshPathStatus::Complete);
+    EXPECT_NEAR(agent.GetRemainingDistance(), PathLength(*_mesh, start, goal), 1e-3f);
 
     // Midway the remaining distance is still the route from where the agent stands.
     for (int frame = 0; frame < 90; ++frame) agent.Update(kFrameStep);
-    EXPECT_GT(Distance(agent.Position(), start), 3.0f);
-    EXPECT_NEAR(agent.RemainingDistance(), PathLength(*_mesh, agent.Position(), goal), 0.05f);
+    EXPECT_GT(Distance(agent.GetPosition(), start), 3.0f);
+    EXPECT_NEAR(agent.GetRemainingDistance(), PathLength(*_mesh, agent.GetPosition(), goal), 0.05f);
 
     EXPECT_GE(WalkUntilArrived(agent), 0);
-    EXPECT_NEAR(Distance(agent.Position(), goal), 0.0f, 0.05f);
-    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    EXPECT_NEAR(Distance(agent.GetPosition(), goal), 0.0f, 0.05f);
+    EXPECT_EQ(agent.GetRemainingDistance(), 0.0f);
 }
 
 TEST_F(NavMeshAgentMotionTest, StopsAtTheStoppingDistance) {
@@ -71,19 +71,19 @@ TEST_F(NavMeshAgentMotionTest, StopsAtTheStoppingDistance) {
         agent.SetAutoBraking(autoBraking);
         ASSERT_TRUE(agent.SetDestination(Vector3(-6.0f, 0.0f, 6.0f)));
         // A straight walk: never past the end and back.
-        float previous = agent.RemainingDistance();
+        float previous = agent.GetRemainingDistance();
         for (int frame = 0; frame < 600; ++frame) {
             agent.Update(kFrameStep);
-            EXPECT_LE(agent.RemainingDistance(), previous + 1e-4f) << stoppingDistance << " frame " << frame;
-            previous = agent.RemainingDistance();
-            if (agent.Velocity() == Vector3(0.0f)) break;
+            EXPECT_LE(agent.GetRemainingDistance(), previous + 1e-4f) << stoppingDistance << " frame " << frame;
+            previous = agent.GetRemainingDistance();
+            if (agent.GetVelocity() == Vector3(0.0f)) break;
         }
-        const float left = agent.RemainingDistance();
+        const float left = agent.GetRemainingDistance();
         EXPECT_LE(left, stoppingDistance) << stoppingDistance;
         // Braking lands just at the distance; without it the last full-speed step may go a little further.
-        const float slack = autoBraking ? 0.02f : agent.Speed() * kFrameStep;
+        const float slack = autoBraking ? 0.02f : agent.GetSpeed() * kFrameStep;
         EXPECT_GE(left, stoppingDistance - slack) << stoppingDistance;
-        EXPECT_EQ(agent.Velocity(), Vector3(0.0f));
+        EXPECT_EQ(agent.GetVelocity(), Vector3(0.0f));
         EXPECT_TRUE(agent.HasPath());
     }
 }
@@ -93,21 +93,21 @@ TEST_F(NavMeshAgentMotionTest, SpeedAndAccelerationLimitTheVelocity) {
     agent.SetSpeed(4.0f);
     agent.SetAcceleration(6.0f);
     ASSERT_TRUE(agent.SetDestination(Vector3(-6.0f, 0.0f, 8.0f)));
-    Vector3 previous = agent.Velocity();
+    Vector3 previous = agent.GetVelocity();
     float topSpeed = 0.0f;
     bool braked = false;
-    for (int frame = 0; frame < 600 && agent.RemainingDistance() > 0.0f; ++frame) {
+    for (int frame = 0; frame < 600 && agent.GetRemainingDistance() > 0.0f; ++frame) {
         agent.Update(kFrameStep);
-        const float speed = Magnitude(agent.Velocity());
+        const float speed = Magnitude(agent.GetVelocity());
         EXPECT_LE(speed, 4.0f + 1e-3f);
-        EXPECT_LE(Distance(agent.Velocity(), previous), 6.0f * kFrameStep + 1e-3f) << "frame " << frame;
+        EXPECT_LE(Distance(agent.GetVelocity(), previous), 6.0f * kFrameStep + 1e-3f) << "frame " << frame;
         topSpeed = std::max(topSpeed, speed);
-        braked = braked || (topSpeed > 3.99f && speed < 2.0f && agent.RemainingDistance() > 0.0f);
-        previous = agent.Velocity();
+        braked = braked || (topSpeed > 3.99f && speed < 2.0f && agent.GetRemainingDistance() > 0.0f);
+        previous = agent.GetVelocity();
     }
     EXPECT_NEAR(topSpeed, 4.0f, 1e-3f);
     EXPECT_TRUE(braked);
-    EXPECT_NEAR(Distance(agent.Position(), Vector3(-6.0f, 0.0f, 8.0f)), 0.0f, 0.05f);
+    EXPECT_NEAR(Distance(agent.GetPosition(), Vector3(-6.0f, 0.0f, 8.0f)), 0.0f, 0.05f);
 }
 
 TEST_F(NavMeshAgentMotionTest, TurnsTowardsItsHeadingAtTheAngularSpeed) {
@@ -120,13 +120,13 @@ TEST_F(NavMeshAgentMotionTest, TurnsTowardsItsHeadingAtTheAngularSpeed) {
         agent.Update(kFrameStep);
         if (!updateRotation) {
             for (int frame = 0; frame < 120; ++frame) agent.Update(kFrameStep);
-            EXPECT_EQ(agent.Rotation(), Rotations::Identity);
+            EXPECT_EQ(agent.GetRotation(), Rotations::Identity);
             continue;
         }
-        EXPECT_NEAR(Angle(Rotations::Identity, agent.Rotation()), 90.0f * kFrameStep, 1e-2f);
+        EXPECT_NEAR(Angle(Rotations::Identity, agent.GetRotation()), 90.0f * kFrameStep, 1e-2f);
         for (int frame = 0; frame < 119; ++frame) agent.Update(kFrameStep);
         // Two seconds at 90 degrees a second turn it round to face -Z.
-        EXPECT_NEAR(Angle(LookRotation(Vectors::Back), agent.Rotation()), 0.0f, 0.5f);
+        EXPECT_NEAR(Angle(LookRotation(Vectors::Back), agent.GetRotation()), 0.0f, 0.5f);
     }
 }
 
@@ -134,19 +134,19 @@ TEST_F(NavMeshAgentMotionTest, StoppedAgentKeepsItsPathAndResumes) {
     NavMeshAgentMotion agent = PlacedAgent(Vector3(-6.0f, 0.0f, -6.0f));
     ASSERT_TRUE(agent.SetDestination(Vector3(6.0f, 0.0f, -6.0f)));
     for (int frame = 0; frame < 30; ++frame) agent.Update(kFrameStep);
-    const Vector3 stoppedAt = agent.Position();
-    const float remaining = agent.RemainingDistance();
+    const Vector3 stoppedAt = agent.GetPosition();
+    const float remaining = agent.GetRemainingDistance();
 
     agent.SetStopped(true);
     for (int frame = 0; frame < 30; ++frame) agent.Update(kFrameStep);
-    EXPECT_EQ(agent.Position(), stoppedAt);
-    EXPECT_EQ(agent.Velocity(), Vector3(0.0f));
+    EXPECT_EQ(agent.GetPosition(), stoppedAt);
+    EXPECT_EQ(agent.GetVelocity(), Vector3(0.0f));
     EXPECT_TRUE(agent.HasPath());
-    EXPECT_EQ(agent.RemainingDistance(), remaining);
+    EXPECT_EQ(agent.GetRemainingDistance(), remaining);
 
     agent.SetStopped(false);
     EXPECT_GE(WalkUntilArrived(agent), 0);
-    EXPECT_NEAR(Distance(agent.Position(), Vector3(6.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
+    EXPECT_NEAR(Distance(agent.GetPosition(), Vector3(6.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
 }
 
 TEST_F(NavMeshAgentMotionTest, ResetPathStopsTheAgentWhereItIs) {
@@ -154,13 +154,13 @@ TEST_F(NavMeshAgentMotionTest, ResetPathStopsTheAgentWhereItIs) {
     ASSERT_TRUE(agent.SetDestination(Vector3(6.0f, 0.0f, -6.0f)));
     for (int frame = 0; frame < 30; ++frame) agent.Update(kFrameStep);
     agent.ResetPath();
-    const Vector3 at = agent.Position();
+    const Vector3 at = agent.GetPosition();
     for (int frame = 0; frame < 30; ++frame) agent.Update(kFrameStep);
-    EXPECT_EQ(agent.Position(), at);
+    EXPECT_EQ(agent.GetPosition(), at);
     EXPECT_FALSE(agent.HasPath());
-    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Invalid);
-    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
-    EXPECT_EQ(agent.Destination(), at);
+    EXPECT_EQ(agent.GetPathStatus(), NavMeshPathStatus::Invalid);
+    EXPECT_EQ(agent.GetRemainingDistance(), 0.0f);
+    EXPECT_EQ(agent.GetDestination(), at);
 }
 
 TEST_F(NavMeshAgentMotionTest, WarpJumpsToTheNearestMeshPointAndDropsThePath) {
@@ -175,7 +175,7 @@ TEST_F(NavMeshAgentMotionTest, WarpJumpsToTheNearestMeshPointAndDropsThePath) {
         NavMeshAgentMotion agent = PlacedAgent(Vector3(-6.0f, 0.0f, -6.0f));
         ASSERT_TRUE(agent.SetDestination(Vector3(6.0f, 0.0f, -6.0f)));
         EXPECT_EQ(agent.Warp(warp.target), warp.placed) << warp.name;
-        EXPECT_NEAR(Distance(agent.Position(), warp.expected), 0.0f, Testing::kEdgeTolerance) << warp.name;
+        EXPECT_NEAR(Distance(agent.GetPosition(), warp.expected), 0.0f, Testing::kEdgeTolerance) << warp.name;
         EXPECT_EQ(agent.HasPath(), !warp.placed) << warp.name;
         EXPECT_TRUE(agent.IsOnNavMesh()) << warp.name;
     }
@@ -186,23 +186,23 @@ TEST_F(NavMeshAgentMotionTest, MoveStaysOnTheMeshAndThePathFollows) {
     const Vector3 goal(0.0f, 0.0f, -8.0f);
     ASSERT_TRUE(agent.SetDestination(goal));
     agent.Move(Vector3(0.0f, 0.0f, 6.0f));   // straight into the box
-    EXPECT_FALSE(InsideBox(agent.Position(), -kWallClearance));
-    EXPECT_NEAR(agent.Position().z, -Testing::kBoxWall, Testing::kEdgeTolerance);
-    EXPECT_NEAR(agent.RemainingDistance(), Distance(agent.Position(), goal), 1e-3f);
-    EXPECT_EQ(agent.Velocity(), Vector3(0.0f));
+    EXPECT_FALSE(InsideBox(agent.GetPosition(), -kWallClearance));
+    EXPECT_NEAR(agent.GetPosition().z, -Testing::kBoxWall, Testing::kEdgeTolerance);
+    EXPECT_NEAR(agent.GetRemainingDistance(), Distance(agent.GetPosition(), goal), 1e-3f);
+    EXPECT_EQ(agent.GetVelocity(), Vector3(0.0f));
 
     NavMeshAgentMotion idle = PlacedAgent(Vector3(5.0f, 0.0f, 5.0f));
     idle.Move(Vector3(2.0f, 0.0f, 0.0f));
-    EXPECT_NEAR(Distance(idle.Position(), Vector3(7.0f, 0.0f, 5.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(Distance(idle.GetPosition(), Vector3(7.0f, 0.0f, 5.0f)), 0.0f, 1e-3f);
     EXPECT_FALSE(idle.HasPath());
 }
 
 TEST_F(NavMeshAgentMotionTest, TargetInsideTheObstacleGivesAPartialPathItStopsAt) {
     NavMeshAgentMotion agent = PlacedAgent(Vector3(0.0f, 0.0f, -8.0f));
     ASSERT_TRUE(agent.SetDestination(Vector3(0.0f, 0.0f, 0.0f)));
-    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Partial);
+    EXPECT_EQ(agent.GetPathStatus(), NavMeshPathStatus::Partial);
     EXPECT_GE(WalkUntilArrived(agent), 0);
-    EXPECT_LT(Distance(agent.Position(), Vector3(0.0f)), Testing::kBoxWall + Testing::kEdgeTolerance);
+    EXPECT_LT(Distance(agent.GetPosition(), Vector3(0.0f)), Testing::kBoxWall + Testing::kEdgeTolerance);
 }
 
 TEST_F(NavMeshAgentMotionTest, AgentOffTheMeshRefusesEverythingButAWarpOntoIt) {
@@ -212,14 +212,14 @@ TEST_F(NavMeshAgentMotionTest, AgentOffTheMeshRefusesEverythingButAWarpOntoIt) {
     EXPECT_FALSE(agent.SetDestination(Vector3(5.0f, 0.0f, 5.0f)));
     agent.Update(kFrameStep);
     agent.Move(Vector3(-30.0f, 0.0f, 0.0f));
-    EXPECT_EQ(agent.Position(), Vector3(40.0f, 0.0f, 0.0f));
+    EXPECT_EQ(agent.GetPosition(), Vector3(40.0f, 0.0f, 0.0f));
     EXPECT_TRUE(agent.Warp(Vector3(5.0f, 0.0f, 5.0f)));
     EXPECT_TRUE(agent.IsOnNavMesh());
 
     // A destination that is nowhere near the mesh is refused and the old path kept.
     ASSERT_TRUE(agent.SetDestination(Vector3(-5.0f, 0.0f, 5.0f)));
     EXPECT_FALSE(agent.SetDestination(Vector3(0.0f, 0.0f, 40.0f)));
-    EXPECT_NEAR(Distance(agent.Destination(), Vector3(-5.0f, 0.0f, 5.0f)), 0.0f, 0.05f);
+    EXPECT_NEAR(Distance(agent.GetDestination(), Vector3(-5.0f, 0.0f, 5.0f)), 0.0f, 0.05f);
 }
 
 TEST_F(NavMeshAgentMotionTest, ReattachingPlacesTheAgentOnTheNearestPoint) {
@@ -230,8 +230,8 @@ TEST_F(NavMeshAgentMotionTest, ReattachingPlacesTheAgentOnTheNearestPoint) {
     EXPECT_FALSE(agent.HasPath());
     // Landing from a leap: above the floor and against the box.
     EXPECT_TRUE(agent.Attach(_mesh.get(), Vector3(-1.0f, 1.0f, -2.2f)));
-    EXPECT_NEAR(agent.Position().y, 0.0f, 1e-3f);
-    EXPECT_NEAR(agent.Position().z, -Testing::kBoxWall, Testing::kEdgeTolerance);
+    EXPECT_NEAR(agent.GetPosition().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(agent.GetPosition().z, -Testing::kBoxWall, Testing::kEdgeTolerance);
     EXPECT_FALSE(agent.HasPath());
 }
 
@@ -245,16 +245,16 @@ TEST_F(NavMeshAgentMotionTest, AfterARebakeTheAgentKeepsItsDestinationOnTheNewMe
     const Vector3 movedBox(0.0f, 1.0f, -3.0f);
     const Vector3 longBox(4.0f, 2.0f, 12.0f);
     std::unique_ptr<NavMesh> rebaked = Testing::Bake(Testing::FloorWithBox(movedBox, longBox));
-    ASSERT_TRUE(agent.Attach(rebaked.get(), agent.Position()));
+    ASSERT_TRUE(agent.Attach(rebaked.get(), agent.GetPosition()));
     _mesh.reset();
     EXPECT_TRUE(agent.HasPath());
-    EXPECT_NEAR(agent.RemainingDistance(), PathLength(*rebaked, agent.Position(), goal), 1e-3f);
+    EXPECT_NEAR(agent.GetRemainingDistance(), PathLength(*rebaked, agent.GetPosition(), goal), 1e-3f);
 
-    for (int frame = 0; frame < 1200 && agent.RemainingDistance() > 0.0f; ++frame) {
+    for (int frame = 0; frame < 1200 && agent.GetRemainingDistance() > 0.0f; ++frame) {
         agent.Update(kFrameStep);
-        ASSERT_FALSE(InsideBox(agent.Position(), -kWallClearance, movedBox, longBox)) << "frame " << frame;
+        ASSERT_FALSE(InsideBox(agent.GetPosition(), -kWallClearance, movedBox, longBox)) << "frame " << frame;
     }
-    EXPECT_NEAR(Distance(agent.Position(), goal), 0.0f, 0.05f);
+    EXPECT_NEAR(Distance(agent.GetPosition(), goal), 0.0f, 0.05f);
 }
 
 TEST_F(NavMeshAgentMotionTest, DestinationMovedBehindAWallIsSearchedAgain) {
@@ -268,10 +268,10 @@ TEST_F(NavMeshAgentMotionTest, DestinationMovedBehindAWallIsSearchedAgain) {
     // A short step of the destination, but through the wall: the route must go round an end.
     ASSERT_TRUE(agent.SetDestination(Vector3(0.0f, 0.0f, -0.8f)));
     ASSERT_TRUE(agent.SetDestination(Vector3(0.0f, 0.0f, 0.8f)));
-    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Complete);
-    const float aroundTheWall = PathLength(*mesh, agent.Position(), Vector3(0.0f, 0.0f, 0.8f));
+    EXPECT_EQ(agent.GetPathStatus(), NavMeshPathStatus::Complete);
+    const float aroundTheWall = PathLength(*mesh, agent.GetPosition(), Vector3(0.0f, 0.0f, 0.8f));
     EXPECT_GT(aroundTheWall, 10.0f);
-    EXPECT_NEAR(agent.RemainingDistance(), aroundTheWall, 1e-3f);
+    EXPECT_NEAR(agent.GetRemainingDistance(), aroundTheWall, 1e-3f);
 }
 
 TEST_F(NavMeshAgentMotionTest, FollowsADestinationReSetEveryFrame) {
@@ -284,14 +284,14 @@ TEST_F(NavMeshAgentMotionTest, FollowsADestinationReSetEveryFrame) {
         target = Vector3(6.0f * std::sin(angle), 0.0f, -6.0f * std::cos(angle));
         ASSERT_TRUE(agent.SetDestination(target));
         // The corridor that followed the target may bend more than a fresh route, never less.
-        const float fresh = PathLength(*_mesh, agent.Position(), target);
-        EXPECT_GE(agent.RemainingDistance(), fresh - 1e-3f) << "frame " << frame;
-        EXPECT_LE(agent.RemainingDistance(), fresh * 1.5f + 0.5f) << "frame " << frame;
+        const float fresh = PathLength(*_mesh, agent.GetPosition(), target);
+        EXPECT_GE(agent.GetRemainingDistance(), fresh - 1e-3f) << "frame " << frame;
+        EXPECT_LE(agent.GetRemainingDistance(), fresh * 1.5f + 0.5f) << "frame " << frame;
         agent.Update(kFrameStep);
-        ASSERT_FALSE(InsideBox(agent.Position(), -kWallClearance)) << "frame " << frame;
+        ASSERT_FALSE(InsideBox(agent.GetPosition(), -kWallClearance)) << "frame " << frame;
     }
     EXPECT_GE(WalkUntilArrived(agent), 0);
-    EXPECT_NEAR(Distance(agent.Position(), target), 0.0f, 0.05f);
+    EXPECT_NEAR(Distance(agent.GetPosition(), target), 0.0f, 0.05f);
 }
 
 TEST_F(NavMeshAgentMotionTest, SameCallsGiveTheSamePositions) {
@@ -312,7 +312,7 @@ TEST_F(NavMeshAgentMotionTest, SameCallsGiveTheSamePositions) {
             agents[static_cast<size_t>(frame) % agents.size()].Move(Vector3(0.3f, 0.0f, 0.0f));
         }
         std::vector<Vector3> positions;
-        for (const NavMeshAgentMotion& agent : agents) positions.push_back(agent.Position());
+        for (const NavMeshAgentMotion& agent : agents) positions.push_back(agent.GetPosition());
         return positions;
     };
     std::unique_ptr<NavMesh> secondBake = Testing::Bake(Testing::FloorWithBox());

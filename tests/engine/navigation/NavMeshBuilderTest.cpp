@@ -16,7 +16,7 @@ using Testing::FloorWithBox;
 TEST(NavMeshBuilder, BakesFloorAroundObstacleKeepingAgentRadiusFromEdges) {
     std::unique_ptr<NavMesh> mesh = NavMeshBuilder::Build(FloorWithBox());
     ASSERT_NE(mesh, nullptr);
-    EXPECT_GT(mesh->PolygonCount(), 0);
+    EXPECT_GT(mesh->GetPolygonCount(), 0);
 
     NavMeshHit hit;
     ASSERT_TRUE(mesh->SamplePosition(Vector3(5.0f, 0.0f, 5.0f), 0.1f, hit));

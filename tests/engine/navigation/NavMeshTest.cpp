@@ -44,22 +44,22 @@ TEST_F(NavMeshTest, PathGoesRoundTheObstacle) {
     const Vector3 to(0.0f, 0.0f, 6.0f);
     NavMeshPath path;
     ASSERT_TRUE(_mesh->CalculatePath(from, to, path));
-    EXPECT_EQ(path.Status(), NavMeshPathStatus::Complete);
-    ASSERT_GE(path.CornerCount(), 3);
-    EXPECT_EQ(path.Corners().front(), from);
-    EXPECT_EQ(path.Corners().back(), to);
-    for (Vector3 corner : path.Corners()) EXPECT_FALSE(InsideBox(corner)) << corner.x << ", " << corner.z;
+    EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::Complete);
+    ASSERT_GE(path.GetCornerCount(), 3);
+    EXPECT_EQ(path.GetCorners().front(), from);
+    EXPECT_EQ(path.GetCorners().back(), to);
+    for (Vector3 corner : path.GetCorners()) EXPECT_FALSE(InsideBox(corner)) << corner.x << ", " << corner.z;
     // Round one side: two turns at the box's corners, a little more than the straight 12 m.
-    EXPECT_GT(path.Length(), 12.5f);
-    EXPECT_LT(path.Length(), 14.0f);
+    EXPECT_GT(path.GetLength(), 12.5f);
+    EXPECT_LT(path.GetLength(), 14.0f);
 }
 
 TEST_F(NavMeshTest, PathToAPointInsideTheObstacleIsPartialAndEndsBesideIt) {
     const Vector3 target = Testing::kBoxCenter - Vector3(0.0f, 1.0f, 0.0f);
     NavMeshPath path;
     ASSERT_TRUE(_mesh->CalculatePath(Vector3(0.0f, 0.0f, -8.0f), target, path));
-    EXPECT_EQ(path.Status(), NavMeshPathStatus::Partial);
-    const Vector3 end = path.Corners().back();
+    EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::Partial);
+    const Vector3 end = path.GetCorners().back();
     EXPECT_FALSE(InsideBox(end));
     EXPECT_LT(Distance(end, target), kBoxWall + kEdgeTolerance);
 }
@@ -67,11 +67,11 @@ TEST_F(NavMeshTest, PathToAPointInsideTheObstacleIsPartialAndEndsBesideIt) {
 TEST_F(NavMeshTest, PathWithAnEndOffTheMeshIsInvalidAndClearsTheOldOne) {
     NavMeshPath path;
     ASSERT_TRUE(_mesh->CalculatePath(Vector3(-5.0f, 0.0f, -5.0f), Vector3(5.0f, 0.0f, 5.0f), path));
-    ASSERT_GT(path.CornerCount(), 0);
+    ASSERT_GT(path.GetCornerCount(), 0);
 
     EXPECT_FALSE(_mesh->CalculatePath(Vector3(-5.0f, 0.0f, -5.0f), Vector3(40.0f, 0.0f, 0.0f), path));
-    EXPECT_EQ(path.Status(), NavMeshPathStatus::Invalid);
-    EXPECT_EQ(path.CornerCount(), 0);
+    EXPECT_EQ(path.GetStatus(), NavMeshPathStatus::Invalid);
+    EXPECT_EQ(path.GetCornerCount(), 0);
     EXPECT_FALSE(_mesh->CalculatePath(Vector3(0.0f, 30.0f, 0.0f), Vector3(5.0f, 0.0f, 5.0f), path));
 }
 
