@@ -1,0 +1,23 @@
+#pragma once
+// Static access to the installed preference store for game code: PlayerPrefs::GetInt("Level", 1).
+// With no store installed, reads return their defaults, writes are dropped and Save() fails (one warning).
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class PlayerPrefs {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();   // the flush; see PreferenceStore::Save
+};
+
+} // namespace Engine
