@@ -73,8 +73,9 @@ void NavMeshAgent::FollowTransform() {
 }
 
 void NavMeshAgent::PlaceTransform() {
+    // Untouched when the agent stands still, so systems watching for moved transforms see none.
     Transform& transform = GetTransform();
-    transform.SetPosition(_motion.GetPosition());
+    if (transform.GetPosition() != _motion.GetPosition()) transform.SetPosition(_motion.GetPosition());
     _placedPosition = transform.GetPosition();
 }
 
@@ -83,8 +84,9 @@ void NavMeshAgent::Step(float deltaTime) {
     if (!_motion.IsOnNavMesh()) return;
     Transform& transform = GetTransform();
     _motion.SetRotation(transform.GetRotation());
+    const Quaternion before = _motion.GetRotation();
     _motion.Update(deltaTime);
-    if (_motion.GetUpdateRotation()) transform.SetRotation(_motion.GetRotation());
+    if (_motion.GetUpdateRotation() && _motion.GetRotation() != before) transform.SetRotation(_motion.GetRotation());
     PlaceTransform();
 }
 

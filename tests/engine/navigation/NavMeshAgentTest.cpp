@@ -76,6 +76,12 @@ TEST_F(NavMeshAgentTest, WalksItsObjectRoundTheObstacleWithRemainingDistanceVali
     EXPECT_NEAR(Distance(transform.GetPosition(), goal), 0.0f, 0.05f);
     // It faces the way it came in: the last leg runs from the box's corner towards +Z.
     EXPECT_GT(transform.Forward().z, 0.5f);
+
+    // Standing still it leaves the transform alone, so nothing downstream sees a move.
+    Step();
+    const std::uint64_t changes = transform.GetChangeCount();
+    Step(10);
+    EXPECT_EQ(transform.GetChangeCount(), changes);
 }
 
 TEST_F(NavMeshAgentTest, WithoutAutomaticRotationTheObjectKeepsItsRotation) {
