@@ -7,11 +7,11 @@
 // aliens every frame and reads the remaining distance in the same frame. A crowd plans paths
 // asynchronously over later updates, caps its agents at creation, and its proximity grid and
 // avoidance sampling cost about 6 us per agent: 350 agents would take twice the simulation's
-// whole frame budget. Pets keep apart with their own separation steering, so avoidance is not needed. Here a
-// destination is pathed at once; a destination that moved a little slides the end of the current
-// corridor instead of searching again (a full search still runs every kRetargetsPerReplan frames
-// so a drifting corridor cannot keep a detour). Everything runs in call order on one thread:
-// the same calls give the same positions.
+// whole frame budget. Pets keep apart with their own separation steering, so avoidance is not
+// needed. Here a destination is pathed at once; a destination that moved a little slides the
+// end of the current corridor instead of searching again (a full search still runs after
+// kRetargetsPerReplan slides, so a drifting corridor cannot keep a detour). Everything runs in
+// call order on one thread: the same calls give the same positions.
 #include <DetourPathCorridor.h>
 
 #include <array>

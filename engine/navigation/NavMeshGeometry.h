@@ -25,7 +25,7 @@ public:
     void AddGround(Vector3 center, Vector2 size);
     // A closed solid box; `rotation` turns it about its centre. Its top is walkable when flat enough.
     void AddBox(Vector3 center, Vector3 size, Quaternion rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    // Another soup's triangles, unchanged.
+    // Another soup's triangles and solids, unchanged.
     void Append(const NavMeshGeometry& other);
     void Clear();
 
