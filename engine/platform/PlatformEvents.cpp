@@ -59,7 +59,8 @@ void PlatformEvents::Translate(const SDL_Event& event, std::vector<InputEvent>& 
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Pause(events);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Resume(events);
             break;
-        case SDL_APP_WILLENTERBACKGROUND: Pause(events); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: Pause(events); break;
         case SDL_APP_DIDENTERFOREGROUND: Resume(events); break;
         case SDL_QUIT:
         case SDL_APP_TERMINATING: events.push_back(PlainEvent(InputEventType::Quit)); break;

@@ -83,7 +83,7 @@ bool Renderer::Initialize() {
 }
 
 void Renderer::Shutdown() {
-    if (!_initialized && _meshes.empty()) return;
+    if (!_initialized) return;
     for (GpuMesh& mesh : _meshes) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);

@@ -1,5 +1,6 @@
 #pragma once
 // A fixture with an offscreen window and its GL context, for tests that draw and read back pixels.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,14 @@ protected:
         settings.vsync = false;
         ASSERT_TRUE(_window.Open(settings));
         _pixels = _window.DrawableSize();
+    }
+
+    // Desktop drivers accept calls that an OpenGL ES or WebGL context rejects; any error the
+    // test's drawing raised shows here.
+    void TearDown() override {
+        if (_window.IsOpen()) {
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
     }
 
     Image Capture() const { return Screenshot::Capture(_pixels); }
