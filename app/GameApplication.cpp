@@ -1,8 +1,11 @@
 #include "app/GameApplication.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
+#include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +13,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/shell/GameScenes.h"
@@ -22,48 +29,102 @@ namespace App {
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;   // a stall (a dragged window) must not fast-forward the game
 
 bool ShouldStop(const Engine::World& world, const LaunchOptions& options) {
     if (world.QuitRequested()) return true;
     if (options.frames && world.GetTime().frameCount >= *options.frames) return true;
-    return options.seconds && world.GetTime().time >= *options.seconds - 1e-9;
+    if (options.seconds && world.GetTime().time >= *options.seconds - 1e-9) return true;
+    // A screenshot run ends with its picture unless it was asked to go on.
+    return options.screenshot && !options.frames && !options.seconds && world.GetTime().frameCount >= options.atFrame;
 }
 
-void RunHeadless(Engine::World& world, const LaunchOptions& options) {
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// Everything one run needs besides the world: the window side is empty in headless runs.
+struct Session {
+    const LaunchOptions& options;
+    std::optional<InputScript> script;
+    Engine::Window window;
+    Engine::Renderer renderer;
+    Engine::Overlay overlay;
+    bool headless = false;
+    bool fixedFrames = false;   // offscreen and screenshot runs step 1/60 s, so pictures are repeatable
+};
+
+void StepFrame(Engine::World& world, Session& session, float frameTime) {
+    if (session.script) session.script->InjectDue(world);
+    world.Step(frameTime);
+}
+
+void RunHeadless(Engine::World& world, Session& session) {
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kHeadlessFrame));
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFixedFrame));
     auto next = Clock::now();
-    while (!ShouldStop(world, options)) {
-        world.Step(kHeadlessFrame);
-        if (options.realtime) {
+    while (!ShouldStop(world, session.options)) {
+        StepFrame(world, session, kFixedFrame);
+        if (session.options.realtime) {
             next += frame;
             std::this_thread::sleep_until(next);
         }
     }
 }
 
-void RunWindowed(Engine::World& world, Engine::Window& window, const LaunchOptions& options) {
-    Engine::PlatformEvents events(window);
+void RunWindowed(Engine::World& world, Session& session) {
+    Engine::PlatformEvents events(session.window);
     std::vector<Engine::InputEvent> frameEvents;
+    auto& rendering = world.System<Engine::RenderSystem>();
+    rendering.Attach(&session.renderer, &session.overlay);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!ShouldStop(world, options)) {
+    while (!ShouldStop(world, session.options)) {
         frameEvents.clear();
         events.Poll(frameEvents);
         for (const auto& event : frameEvents) world.InjectInput(event);
+        rendering.SetScreenSize(session.window.DrawableSize());
         const auto now = Clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last).count();
+        const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowFrame);
         last = now;
-        world.Step(std::min(elapsed, kLongestWindowFrame));
-        window.SwapBuffers();
+        StepFrame(world, session, session.fixedFrames ? kFixedFrame : elapsed);
+        if (session.options.screenshot && world.GetTime().frameCount == session.options.atFrame) {
+            const auto image = Engine::Screenshot::Capture(session.window.DrawableSize());
+            if (!Engine::Screenshot::SavePng(image, *session.options.screenshot)) {
+                Engine::Log::Error("[Leashbound] Cannot write the screenshot " + session.options.screenshot->string());
+            }
+        }
+        session.window.SwapBuffers();
     }
+    rendering.Attach(nullptr, nullptr);
+}
+
+bool OpenWindow(Session& session) {
+    if (session.options.screenshot && !HasDisplay()) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);   // pictures without a display
+        session.fixedFrames = true;
+    }
+    if (session.options.screenshot) session.fixedFrames = true;
+    if (!session.window.Open()) return false;
+    if (!session.renderer.Initialize() || !session.overlay.Initialize()) {
+        Engine::Log::Error("[Leashbound] The renderer could not start.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int RunGame(const LaunchOptions& options) {
+    Session session{options, std::nullopt, {}, {}, {}, options.headless, false};
+    if (options.script) {
+        std::string error;
+        session.script = InputScript::Load(*options.script, error);
+        if (!session.script) {
+            Engine::Log::Error("[Leashbound] Bad input script: " + error);
+            return 2;
+        }
+    }
+
     Engine::Random::InitState(static_cast<int>(options.seed.value_or(Engine::Random::NextSeed())));
     Engine::AuthoredData::SetRoot(options.assetsDir.value_or(LEASHBOUND_ASSETS_DIR));
 
@@ -71,22 +132,21 @@ int RunGame(const LaunchOptions& options) {
     auto store = Engine::PreferenceStore::Open(device.SaveFolder() / "preferences.db");
     Engine::PreferenceStore::SetCurrent(store.get());
 
-    Engine::Window window;
-    bool headless = options.headless;
-    if (!headless && !window.Open()) {
+    if (!session.headless && !OpenWindow(session)) {
+        if (options.screenshot) return 1;
         Engine::Log::Warning("[Leashbound] No window could be opened: running headless.");
-        headless = true;
+        session.headless = true;
     }
 
     int status = 0;
     {
         Engine::World world;
         Game::RegisterGameScenes(world);
-        world.Scenes().LoadScene(0);
-        if (headless) {
-            RunHeadless(world, options);
+        world.Scenes().LoadScene(Game::kLoaderScene);
+        if (session.headless) {
+            RunHeadless(world, session);
         } else {
-            RunWindowed(world, window, options);
+            RunWindowed(world, session);
         }
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, world)) status = 1;

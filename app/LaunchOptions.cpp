@@ -38,6 +38,9 @@ std::string Usage() {
            "  --seed N             seed the game's random numbers (a run is repeatable with the same seed)\n"
            "  --report FILE        write a JSON summary of the game's state at exit\n"
            "  --assets-dir DIR     read authored data from DIR\n"
+           "  --script FILE        replay the timed input events in FILE (JSON, see README)\n"
+           "  --screenshot FILE    save the frame given by --at-frame as a PNG (offscreen without a display)\n"
+           "  --at-frame N         the frame --screenshot saves (default 1)\n"
            "  --help               show this text\n";
 }
 
@@ -54,6 +57,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--save-dir", [&](const std::string& v) { options.saveDir = v; return !v.empty(); }},
         {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
         {"--assets-dir", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
+        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
+        {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; return true; }},
     };
 
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -78,6 +84,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.realtime && !options.headless) options.realtime = false;   // a window always runs in real time
+    if (options.screenshot && options.headless) {
+        result.error = "--screenshot needs a window (it renders offscreen without a display): drop --headless";
+    }
     return result;
 }
 

@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> report;   // JSON summary written at exit
     std::optional<std::filesystem::path> assetsDir;
+    std::optional<std::filesystem::path> script;       // timed input events to replay
+    std::optional<std::filesystem::path> screenshot;   // PNG of the frame --at-frame
+    int atFrame = 1;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -49,6 +50,7 @@ void CameraBrain::UpdateBrain(float deltaTime, double time) {
     }
     _hasState = true;
     GetTransform().SetPositionAndRotation(_state.position, _state.rotation);
+    if (auto* camera = GetSceneObject().GetComponent<Camera>()) camera->SetFieldOfView(_state.fieldOfView);
 }
 
 } // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-// Drives its own object (the main camera) to the live virtual camera of highest priority, after
+// Drives its own object (the main camera, and the field of view of its Camera) to the live virtual camera of highest priority, after
 // the late calls, blending over the default blend whenever that camera changes. Blends run in
 // game time, so they pause with the game.
 #include "engine/camera/CameraState.h"
