@@ -1,0 +1,24 @@
+#include "game/shell/BoolDataValueSavable.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/shell/Constants.h"
+
+namespace Infrastructure {
+
+BoolDataValueSavable::BoolDataValueSavable(std::string saveKey)
+    : DataValueSavable(std::move(saveKey)), _fullKey(Constants::SavableValuePrefix::BOOL_DATA_VALUE + SaveKey()) {}
+
+void BoolDataValueSavable::Load() {
+    DataValueSavable::Load();
+    SetValue(Engine::PlayerPrefs::GetInt(_fullKey, 0) == 1);
+}
+
+// Value() does not load here: the base Save marked the value loaded, so what is written is what is in memory.
+void BoolDataValueSavable::Save() {
+    DataValueSavable::Save();
+    Engine::PlayerPrefs::SetInt(_fullKey, Value() ? 1 : 0);
+}
+
+bool BoolDataValueSavable::HasSaving() const { return Engine::PlayerPrefs::HasKey(_fullKey); }
+
+} // namespace Infrastructure

@@ -1,0 +1,15 @@
+#pragma once
+// The player's settings under fixed store keys; read and written straight through the store, not flushed
+// (the next flush of the store keeps them).
+namespace Infrastructure {
+
+class Settings {
+public:
+    static constexpr char VibrationKey[] = "Vibration";
+
+    // On by default; haptic pulses are played only while it is on.
+    static bool VibrationEnabled();
+    static void SetVibrationEnabled(bool value);
+};
+
+} // namespace Infrastructure
