@@ -185,7 +185,7 @@ bool JsonReader::ReadInteger(std::int64_t& value, std::int64_t minimum, std::int
     } else if (_node->is_number_float()) {
         const double number = _node->get<float>();
         if (number != std::trunc(number)) {
-            Fail(Format("expected an integer, found {0}", number));
+            Fail(Format("expected an integer, found {0}", DumpRecord(*_node)));
             return false;
         }
         inRange = number >= static_cast<double>(minimum) && number <= static_cast<double>(maximum);
@@ -195,7 +195,7 @@ bool JsonReader::ReadInteger(std::int64_t& value, std::int64_t minimum, std::int
         return false;
     }
     if (!inRange) {
-        Fail(Format("expected an integer from {0} to {1}, found {2}", minimum, maximum, _node->dump()));
+        Fail(Format("expected an integer from {0} to {1}, found {2}", minimum, maximum, DumpRecord(*_node)));
         return false;
     }
     return true;

@@ -117,6 +117,8 @@ const FaultCase kFaultCases[] = {
      "pets.json: /pets/1/speed: expected a number, found a boolean"},
     {R"({"level": 3.5})", [](const JsonReader& r) { int v; r.Read("level", v); },
      "pets.json: /level: expected an integer, found 3.5"},
+    {R"({"level": 1234567.5})", [](const JsonReader& r) { int v; r.Read("level", v); },
+     "pets.json: /level: expected an integer, found 1234567.5"},
     {R"({"level": 3000000000})", [](const JsonReader& r) { int v; r.Read("level", v); },
      "pets.json: /level: expected an integer from -2147483648 to 2147483647, found 3000000000"},
     {R"({"count": -1})", [](const JsonReader& r) { uint8_t v; r.Read("count", v); },
