@@ -392,5 +392,5 @@ TEST(ParticleSystemManager, StepsSystemsMadeAndDestroyedDuringAStep) {
     Steps(world, 4);
     ASSERT_NE(spawned, nullptr);
     EXPECT_GT(spawned->GetParticleCount(), 0);
-    EXPECT_EQ(world.FindSystem<ParticleSystemManager>()->SystemCount(), 1);
+    EXPECT_EQ(world.System<ParticleSystemManager>().SystemCount(), 1);
 }
