@@ -7,7 +7,7 @@ struct Time {
     float deltaTime = 0.0f;            // scaled frame time, 0 while timeScale is 0
     float unscaledDeltaTime = 0.0f;    // real frame time
     float fixedDeltaTime = 0.02f;      // the physics step
-    float maximumDeltaTime = 1.0f / 3.0f;  // longest scaled frame the fixed steps catch up on
+    float maximumDeltaTime = 1.0f / 3.0f;  // longest frame time the game advances by at once
     float timeScale = 1.0f;
     double time = 0.0;                 // game seconds since start (scaled)
     double fixedTime = 0.0;            // game time of the last fixed step
