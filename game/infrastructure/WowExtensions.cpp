@@ -1,0 +1,82 @@
+#include "game/infrastructure/WowExtensions.h"
+
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Rotation.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace Extensions {
+
+namespace {
+
+// The look rotation towards the target's ground position; false when there is no ground direction.
+bool HorizontalLookRotation(const Engine::Transform& transform, Engine::Vector3 target, Engine::Quaternion& rotation) {
+    const Engine::Vector3 position = transform.GetPosition();
+    const Engine::Vector3 direction(target.x - position.x, 0.0f, target.z - position.z);
+    if (Engine::SqrMagnitude(direction) < Engine::kNormalizeEpsilon * Engine::kNormalizeEpsilon) return false;
+    rotation = Engine::LookRotation(direction);
+    return true;
+}
+
+} // namespace
+
+void WowExtensions::Stop(Engine::RoutineHandle& routine, Engine::Component& owner) {
+    if (routine.IsRunning()) owner.StopRoutine(routine);
+}
+
+void WowExtensions::HorizontalLookAt(Engine::Transform& transform, Engine::Vector3 target) {
+    Engine::Quaternion rotation;
+    if (HorizontalLookRotation(transform, target, rotation)) transform.SetRotation(rotation);
+}
+
+void WowExtensions::HorizontalLookAt(Engine::Transform& transform, const Engine::Transform& target) {
+    HorizontalLookAt(transform, target.GetPosition());
+}
+
+void WowExtensions::HorizontalSoftLookAt(Engine::Transform& transform, Engine::Vector3 target, float rotationSpeed) {
+    Engine::Quaternion look;
+    if (!HorizontalLookRotation(transform, target, look)) return;
+    const float deltaTime = transform.GetSceneObject().GetWorld().GetTime().deltaTime;
+    transform.SetRotation(Engine::Lerp(transform.GetRotation(), look, deltaTime * rotationSpeed));
+}
+
+void WowExtensions::HorizontalSoftLookAt(Engine::Transform& transform, const Engine::Transform& target,
+                                         float rotationSpeed) {
+    HorizontalSoftLookAt(transform, target.GetPosition(), rotationSpeed);
+}
+
+float WowExtensions::DistanceTo(const Engine::Transform& a, const Engine::Transform& b) {
+    return Engine::Distance(a.GetPosition(), b.GetPosition());
+}
+
+float WowExtensions::DistanceTo(const Engine::Transform& a, Engine::Vector3 b) {
+    return Engine::Distance(a.GetPosition(), b);
+}
+
+bool WowExtensions::IsReached(const Engine::NavMeshAgent& agent) { return IsReached(agent, agent.GetDestination()); }
+
+bool WowExtensions::IsReached(const Engine::NavMeshAgent& agent, Engine::Vector3 target) {
+    return DistanceTo(agent.GetTransform(), target) <= agent.GetStoppingDistance();
+}
+
+void WowExtensions::DestroyChildren(Engine::Transform& transform, bool immediate) {
+    Engine::World& world = transform.GetSceneObject().GetWorld();
+    if (immediate) {
+        // Destroying a child takes it out of the list, so walk from the end.
+        for (int i = transform.GetChildCount() - 1; i >= 0; --i) {
+            world.DestroyImmediate(transform.GetChild(i).GetSceneObject());
+        }
+        return;
+    }
+    for (Engine::Transform* child : transform.Children()) world.Destroy(child->GetSceneObject());
+}
+
+int WowExtensions::RandomIntValue(Engine::Vector2Int range, bool includeMax) {
+    return Engine::Random::Range(range.x, includeMax ? range.y + 1 : range.y);
+}
+
+int WowExtensions::RandomIntValue(Engine::Vector2 range) {
+    return RandomIntValue(Engine::Vector2Int(Engine::CeilToInt(range.x), Engine::FloorToInt(range.y)), true);
+}
+
+} // namespace Extensions
