@@ -2,7 +2,7 @@
 // Runs the animation phase of every frame (after navigation, before the late calls): advances
 // every active animator in creation order, then lets procedural poses read their animators, then
 // applies constraints, so late calls and the camera see the frame's final placement.
-#include "engine/animation/CreationOrderList.h"
+#include "engine/core/CreationOrderList.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
