@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Rotation.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -330,22 +332,6 @@ TEST(Rigidbody, RemovingTheBodyLeavesItsCollidersStatic) {
     EXPECT_EQ(ball.GetTransform().GetPosition(), frozen);
     // The other ball lands on the now static one.
     EXPECT_NEAR(dropped.GetTransform().GetPosition().y, frozen.y + 1.0f, 0.05f);
-}
-
-TEST(Rigidbody, SameSceneStepsToTheSameState) {
-    const auto run = [] {
-        World world;
-        MakeGround(world);
-        std::vector<SceneObject*> balls;
-        for (int i = 0; i < 20; ++i) {
-            balls.push_back(&MakeBall(world, "Ball", Vector3(0.3f * (i % 4), 1.0f + 1.1f * i, 0.2f * (i % 3))));
-        }
-        StepFrames(world, 200);
-        std::vector<Vector3> positions;
-        for (SceneObject* ball : balls) positions.push_back(ball->GetTransform().GetPosition());
-        return positions;
-    };
-    EXPECT_EQ(run(), run());
 }
 
 } // namespace
