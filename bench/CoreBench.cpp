@@ -2,15 +2,10 @@
 // that a steady-state frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCount.h"
 #include "engine/core/World.h"
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 class Spinner : public Engine::Component {
 public:
@@ -70,25 +65,17 @@ void BM_SteadyStateAllocations(benchmark::State& state) {
     Populate<Spinner>(world, 1000);
     Populate<Waiter>(world, 1000);
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
-    const long long before = gAllocations.load();
+    const long long before = Bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         world.Step(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocations/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyStateAllocations);
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 BENCHMARK_MAIN();
