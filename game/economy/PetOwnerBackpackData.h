@@ -1,0 +1,32 @@
+#pragma once
+// How the pet owner's backpack swells when a body goes in, authored in the pet owner's configuration.
+#include "engine/storage/JsonReader.h"
+
+namespace Gameplay::Resources {
+
+class PetOwnerBackpackData {
+public:
+    float MaxBlendShapeBackpack() const { return _maxBlendShapeBackpack; }   // swell weight at the pulse's top
+    float BlendShapeBackpackUpDuration() const { return _blendShapeBackpackUpDuration; }           // seconds
+    float BlendShapeBackpackReturnDuration() const { return _blendShapeBackpackReturnDuration; }   // seconds
+
+private:
+    friend struct Engine::JsonField<PetOwnerBackpackData>;
+
+    float _maxBlendShapeBackpack = 100.0f;
+    float _blendShapeBackpackUpDuration = 0.3f;
+    float _blendShapeBackpackReturnDuration = 0.3f;
+};
+
+} // namespace Gameplay::Resources
+
+// {"maxBlendShapeBackpack": 100, "blendShapeBackpackUpDuration": 0.3, "blendShapeBackpackReturnDuration": 0.3};
+// a missing field keeps its default.
+template <>
+struct Engine::JsonField<Gameplay::Resources::PetOwnerBackpackData> {
+    static void Read(const JsonReader& node, Gameplay::Resources::PetOwnerBackpackData& data) {
+        node.Read("maxBlendShapeBackpack", data._maxBlendShapeBackpack)
+            .Read("blendShapeBackpackUpDuration", data._blendShapeBackpackUpDuration)
+            .Read("blendShapeBackpackReturnDuration", data._blendShapeBackpackReturnDuration);
+    }
+};
