@@ -1,0 +1,41 @@
+#pragma once
+// Hands its pooled item back to the pool a fixed time after it was enabled or last taken from the
+// pool: effects and pop-ups return themselves this way. Disabling it cancels the pending release.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Common::ObjectPool {
+
+class IPoolable;
+
+class ReleaseAfterDelay : public Engine::Component {
+public:
+    ReleaseAfterDelay() = default;
+    explicit ReleaseAfterDelay(float delay) { SetDelay(delay); }
+
+    float Delay() const { return _delay; }
+    // Seconds of game time, at least 0; counts from the next enable or restart.
+    void SetDelay(float delay);
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void RestartTimer();
+    Engine::Routine ReleaseLater();
+    IPoolable* Item();
+
+    float _delay = 3.0f;
+    Engine::RoutineHandle _release;
+    IPoolable* _poolItem = nullptr;   // on this object, so it lives as long as this component
+    std::shared_ptr<Engine::LifeToken> _poolItemLife;
+    Engine::EventToken _restartSubscription = 0;
+};
+
+} // namespace Common::ObjectPool
