@@ -1,0 +1,23 @@
+#include "game/player/characters/Player.h"
+
+#include "engine/core/World.h"
+#include "game/pets/Health.h"
+
+namespace Gameplay::Characters {
+
+namespace {
+constexpr std::int32_t kHealKey = 'h';
+constexpr std::int32_t kHurtKey = 'b';
+} // namespace
+
+void Player::Update() {
+    if (!_developerKeysEnabled) return;
+    const Engine::Input& input = GetWorld().GetInput();
+    Health* health = GetHealth();
+    // A dead player comes back through Respawn only, never through a key.
+    if (!input.HasKeyboard() || !health || IsDead()) return;
+    if (input.GetKeyDown(kHealKey)) health->Increase(kDeveloperHealthStep);
+    if (input.GetKeyDown(kHurtKey)) health->Decrease(kDeveloperHealthStep);
+}
+
+} // namespace Gameplay::Characters
