@@ -28,7 +28,7 @@ public:
     Engine::Event<const ResourceAmounts&> OnBalanceChanged;  // the pending payout itself
 
     // Without a host the backpack only keeps the books (no swell, no report, icons start around the counters).
-    PetOwnerBackpack(int capacity, PetOwnerBackpackData data, PetOwnerBackpackHost* host = nullptr);
+    explicit PetOwnerBackpack(int capacity, PetOwnerBackpackData data = {}, PetOwnerBackpackHost* host = nullptr);
     PetOwnerBackpack(const PetOwnerBackpack&) = delete;
     PetOwnerBackpack& operator=(const PetOwnerBackpack&) = delete;
 
