@@ -10,12 +10,12 @@ class ResourceCost {
 public:
     using ResourceKind = Infrastructure::Enums::ResourceType;
 
-    ResourceCost() = default;
-    ResourceCost(ResourceKind resourceType, int resourceCount)
+    constexpr ResourceCost() = default;
+    constexpr ResourceCost(ResourceKind resourceType, int resourceCount)
         : _resourceType(resourceType), _resourceCount(resourceCount) {}
 
-    ResourceKind ResourceType() const { return _resourceType; }
-    int ResourceCount() const { return _resourceCount; }
+    constexpr ResourceKind ResourceType() const { return _resourceType; }
+    constexpr int ResourceCount() const { return _resourceCount; }
 
     friend bool operator==(const ResourceCost&, const ResourceCost&) = default;
 
