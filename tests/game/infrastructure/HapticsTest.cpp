@@ -113,9 +113,10 @@ TEST_F(HapticsTest, TheMadeHandlerIsOneObjectKeptAcrossSceneLoads) {
     EXPECT_EQ(handler->GetName(), VibrationHandler::kObjectName);
     EXPECT_EQ(VibrationHandler::Instance(), handler);
 
+    const Engine::Ref<VibrationHandler> kept(handler);
     world.Scenes().LoadScene(next);
     world.Step(kFrame);
-    EXPECT_TRUE(handler->IsAlive());
+    ASSERT_TRUE(kept.IsAlive());
     EXPECT_EQ(VibrationHandler::Instance(), handler);
     EXPECT_EQ(world.FindObjectsOfType<VibrationHandler>().size(), 1u);
 }

@@ -88,7 +88,7 @@ TEST_F(PoolTest, InstanceCreatesTheMainPoolOnce) {
 TEST_F(PoolTest, ASecondPoolRemovesItselfAndLeavesTheFirstPoolsTables) {
     PoolItem* coin = Pool::Get<PoolItem>("Coin", Vector3(0.0f));
     coin->Release(true);
-    Pool& second = world.CreateObject("Another pool").AddComponent<Pool>();
+    Ref<Pool> second = &world.CreateObject("Another pool").AddComponent<Pool>();
     StepFrames(1);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(Parked("Coin"), 1u);
