@@ -15,6 +15,7 @@ namespace {
 using namespace Engine;
 
 constexpr float kStep = 0.02f;
+constexpr int kFramesToFallAsleep = 150;   // resting bodies sleep after 2 s still
 
 void MakeGround(World& world, float size) {
     SceneObject& ground = world.CreateObject("Ground");
@@ -57,7 +58,7 @@ void BM_StepAwakeBodiesOnGround(benchmark::State& state) {
 }
 BENCHMARK(BM_StepAwakeBodiesOnGround)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Zones of radius 4 around groups of resting bodies: every body is in one zone, pairs persist.
+// Zones of radius 4 around groups of sleeping bodies: every body is in a zone, pairs persist.
 void BM_StepTriggerZonesWithSteadyOverlaps(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
@@ -74,7 +75,7 @@ void BM_StepTriggerZonesWithSteadyOverlaps(benchmark::State& state) {
             sphere.SetTrigger(true);
         }
     }
-    for (int i = 0; i < 50; ++i) world.Step(kStep);
+    for (int i = 0; i < kFramesToFallAsleep; ++i) world.Step(kStep);
     for (auto _ : state) world.Step(kStep);
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -91,7 +92,7 @@ void BM_RestartedZoneReportsEveryColliderInside(benchmark::State& state) {
     sphere.SetRadius(1000.0f);
     sphere.SetTrigger(true);
     auto& counter = zone.AddComponent<EnterCounter>();
-    for (int i = 0; i < 50; ++i) world.Step(kStep);
+    for (int i = 0; i < kFramesToFallAsleep; ++i) world.Step(kStep);
     for (auto _ : state) {
         sphere.SetEnabled(false);
         world.Step(kStep);

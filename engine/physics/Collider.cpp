@@ -35,8 +35,6 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
     return GetSceneObject().GetComponentInParent<Rigidbody>();
 }
 
-int Collider::GetLayer() const { return GetSceneObject().GetLayer(); }
-
 Bounds Collider::GetBounds() const {
     const Bounds local = LocalBounds();
     const Matrix4& toWorld = GetTransform().LocalToWorldMatrix();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Bounds.h"
@@ -32,7 +33,7 @@ public:
     // The enabled body this collider belongs to (on its object or the nearest parent); null when static.
     Rigidbody* GetAttachedRigidbody() const;
     // The layer of the collider's own object (0..31), which the collision matrix filters by.
-    int GetLayer() const;
+    int GetLayer() const { return GetSceneObject().GetLayer(); }
     // The world box around the collider where its transform places it now.
     virtual Bounds GetBounds() const;
 

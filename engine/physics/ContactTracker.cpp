@@ -15,6 +15,8 @@ namespace Engine {
 using namespace BulletConversions;
 
 namespace {
+constexpr size_t kForgetBatch = 256;
+
 // The same contact seen from the other side.
 Collision Mirror(const Collision& view) {
     Collision mirrored = view;
@@ -47,8 +49,8 @@ ContactTracker::Pair ContactTracker::MakePair(Collider& a, Collider& b) {
     const bool aFirst = a._serial < b._serial;
     pair.first = aFirst ? &a : &b;
     pair.second = aFirst ? &b : &a;
-    pair.firstSerial = pair.first->_serial;
-    pair.secondSerial = pair.second->_serial;
+    // 32 bits for each serial: no session creates four billion colliders.
+    pair.key = (pair.first->_serial << 32) | (pair.second->_serial & 0xFFFFFFFFull);
     return pair;
 }
 
@@ -59,15 +61,6 @@ void ContactTracker::AddCollision(Collider& a, Collider& b, const btPersistentMa
     pair.manifold = &manifold;
     pair.firstIsBody0 = pair.first == &a ? aIsBody0 : !aIsBody0;
     _stepCollisions.push_back(pair);
-}
-
-bool ContactTracker::Less(const Pair& a, const Pair& b) {
-    if (a.firstSerial != b.firstSerial) return a.firstSerial < b.firstSerial;
-    return a.secondSerial < b.secondSerial;
-}
-
-bool ContactTracker::SameKey(const Pair& a, const Pair& b) {
-    return a.firstSerial == b.firstSerial && a.secondSerial == b.secondSerial;
 }
 
 ContactTracker::Report ContactTracker::MakeReport(const Pair& pair) {
@@ -88,6 +81,12 @@ bool ContactTracker::IsCurrent(const Report& report) {
     return live(*report.first, report.firstRegistration) && live(*report.second, report.secondRegistration);
 }
 
+void ContactTracker::Forget(const Collider& collider) {
+    _forgotten.push_back(&collider);
+    // Forgotten pairs go at the next step, or sooner when many pile up while no step runs.
+    if (_forgotten.size() >= kForgetBatch) DropForgotten();
+}
+
 void ContactTracker::DropForgotten() {
     if (_forgotten.empty()) return;
     std::sort(_forgotten.begin(), _forgotten.end());
@@ -98,6 +97,9 @@ void ContactTracker::DropForgotten() {
     std::erase_if(_triggerPairs, forgotten);
     std::erase_if(_collisionPairs, forgotten);
     _forgotten.clear();
+    // The remembered pairs changed: the next step's finds must be compared in full.
+    _lastTriggerKeys.clear();
+    _lastCollisionKeys.clear();
 }
 
 void ContactTracker::Dispatch() {
@@ -106,8 +108,8 @@ void ContactTracker::Dispatch() {
     _triggerEnters.clear();
     _collisionExits.clear();
     _collisionEnters.clear();
-    Compare(_triggerPairs, _stepTriggers, false);
-    Compare(_collisionPairs, _stepCollisions, true);
+    Compare(_triggerPairs, _stepTriggers, _lastTriggerKeys, false);
+    Compare(_collisionPairs, _stepCollisions, _lastCollisionKeys, true);
 
     for (const Report& report : _triggerExits) DeliverTrigger(report, false);
     for (const Report& report : _triggerEnters) DeliverTrigger(report, true);
@@ -115,10 +117,20 @@ void ContactTracker::Dispatch() {
     for (const Report& report : _collisionEnters) DeliverCollision(report, true);
 }
 
-void ContactTracker::Compare(std::vector<Pair>& previous, std::vector<Pair>& current, bool collisions) {
+void ContactTracker::Compare(std::vector<Pair>& previous, std::vector<Pair>& current,
+                             std::vector<std::uint64_t>& lastKeys, bool collisions) {
+    // Pairs are found in a repeatable order, so a steady scene finds them in the same order again.
+    const bool unchanged = !current.empty() && current.size() == lastKeys.size() &&
+                           std::equal(current.begin(), current.end(), lastKeys.begin(),
+                                      [](const Pair& pair, std::uint64_t key) { return pair.key == key; });
+    if (unchanged) return;
+    lastKeys.resize(current.size());
+    std::transform(current.begin(), current.end(), lastKeys.begin(), [](const Pair& pair) { return pair.key; });
+
     // A pair may come several times (several contact points or manifolds): the first one stands.
-    std::sort(current.begin(), current.end(), Less);
-    current.erase(std::unique(current.begin(), current.end(), SameKey), current.end());
+    std::sort(current.begin(), current.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    current.erase(std::unique(current.begin(), current.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+                  current.end());
 
     std::vector<Report>& exits = collisions ? _collisionExits : _triggerExits;
     std::vector<Report>& enters = collisions ? _collisionEnters : _triggerEnters;
@@ -126,8 +138,8 @@ void ContactTracker::Compare(std::vector<Pair>& previous, std::vector<Pair>& cur
     size_t now = 0;
     while (before < previous.size() || now < current.size()) {
         const bool onlyBefore = now == current.size() ||
-                                (before < previous.size() && Less(previous[before], current[now]));
-        const bool onlyNow = !onlyBefore && (before == previous.size() || Less(current[now], previous[before]));
+                                (before < previous.size() && previous[before].key < current[now].key);
+        const bool onlyNow = !onlyBefore && (before == previous.size() || current[now].key < previous[before].key);
         if (onlyBefore) {
             Report& report = exits.emplace_back(MakeReport(previous[before++]));
             if (collisions) FillExitCollision(report);

@@ -28,12 +28,11 @@ public:
     void Dispatch();
     // Drops every remembered pair of `collider` without a report. Only the address is kept, so a
     // collider may be destroyed right after.
-    void Forget(const Collider& collider) { _forgotten.push_back(&collider); }
+    void Forget(const Collider& collider);
 
 private:
     struct Pair {
-        std::uint64_t firstSerial = 0;     // first has the lower serial
-        std::uint64_t secondSerial = 0;
+        std::uint64_t key = 0;             // both serials: the first (lower) one in the high half
         Collider* first = nullptr;
         Collider* second = nullptr;
         const btPersistentManifold* manifold = nullptr;   // this step's, for collisions
@@ -49,15 +48,15 @@ private:
 
     static Pair MakePair(Collider& a, Collider& b);
     static Vector3 BodyVelocity(const Collider& collider, bool beforeStep);
-    static bool Less(const Pair& a, const Pair& b);
-    static bool SameKey(const Pair& a, const Pair& b);
     static Report MakeReport(const Pair& pair);
     static bool IsCurrent(const Report& report);
 
     void DropForgotten();
     // Reports what is only in `previous` as exits and what is only in `current` as enters, then
-    // keeps `current` as the remembered pairs.
-    void Compare(std::vector<Pair>& previous, std::vector<Pair>& current, bool collisions);
+    // keeps `current` as the remembered pairs. `lastKeys` holds the keys as the last step found
+    // them, before sorting: a step that finds the very same has nothing to report.
+    void Compare(std::vector<Pair>& previous, std::vector<Pair>& current, std::vector<std::uint64_t>& lastKeys,
+                 bool collisions);
     void FillEnterCollision(const Pair& pair, Report& report) const;
     void FillExitCollision(Report& report) const;
     void DeliverTrigger(const Report& report, bool enter) const;
@@ -71,6 +70,8 @@ private:
     std::vector<Report> _triggerEnters;
     std::vector<Report> _collisionExits;
     std::vector<Report> _collisionEnters;
+    std::vector<std::uint64_t> _lastTriggerKeys;
+    std::vector<std::uint64_t> _lastCollisionKeys;
     std::vector<const Collider*> _forgotten;
 };
 

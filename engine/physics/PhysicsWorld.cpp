@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/physics/BulletConversions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapesOverlap.h"
 
 namespace Engine {
 
@@ -47,15 +47,6 @@ struct CandidateCollector final : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>& candidates;
 };
 
-// The collider a contact belongs to: the innermost shape tagged with one (a compound's child, a
-// body's single shape, a standalone collider's shape; a mesh triangle's mesh).
-Collider* ColliderOf(const btCollisionObjectWrapper* wrapper) {
-    for (; wrapper; wrapper = wrapper->m_parent) {
-        if (void* collider = wrapper->getCollisionShape()->getUserPointer()) return static_cast<Collider*>(collider);
-    }
-    return nullptr;
-}
-
 Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     if (object.getUserIndex() == kColliderObject) return static_cast<Collider*>(object.getUserPointer());
     const btCollisionShape* shape = object.getCollisionShape();
@@ -64,24 +55,6 @@ Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
     return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
 }
-
-// The colliders on the far side of a trigger that really touch it.
-struct TouchCollector final : btCollisionWorld::ContactResultCallback {
-    TouchCollector(const btCollisionObject& triggerObject, std::vector<Collider*>& found)
-        : trigger(triggerObject), touched(found) {}
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
-                             const btCollisionObjectWrapper* wrapper1, int, int) override {
-        if (point.getDistance() > 0.0f) return 0.0f;
-        const btCollisionObjectWrapper* other = wrapper0->getCollisionObject() == &trigger ? wrapper1 : wrapper0;
-        Collider* collider = ColliderOf(other);
-        if (collider && std::find(touched.begin(), touched.end(), collider) == touched.end()) {
-            touched.push_back(collider);
-        }
-        return 0.0f;
-    }
-    const btCollisionObject& trigger;
-    std::vector<Collider*>& touched;
-};
 
 struct ClosestRayHit final : btCollisionWorld::RayResultCallback {
     ClosestRayHit(std::uint32_t layers, bool triggers) : layerMask(layers), hitTriggers(triggers) {}
@@ -124,6 +97,9 @@ void CheckLayer(int layer) {
 bool Near(Vector3 a, Vector3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(kPlacementTolerance))); }
 
 bool Near(Quaternion a, Quaternion b) { return std::abs(glm::dot(a, b)) >= 1.0f - kRotationTolerance; }
+
+// Component::GetTransform is out of line, and the step asks for thousands of them.
+Transform& TransformOf(const Component& component) { return component.GetSceneObject().GetTransform(); }
 
 void WakeUpObject(const btCollisionObject& object) {
     if (object.getUserIndex() == kBodyObject && !object.isStaticOrKinematicObject()) {
@@ -267,7 +243,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body._shapeDirty = true;
     body._seenChangeCount = ~0ull;
     _bodies.push_back(&body);
-    _bodyByTransform[&body.GetTransform()] = &body;
+    _bodyByTransform[&TransformOf(body)] = &body;
     body.ApplyGravity();
     ApplyDamping(body);
     // Colliders below that were static, or part of a body further up, now move with this one.
@@ -285,7 +261,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (!body._registered) return;
     if (body._inWorld) RemoveBody(body);
     body._registered = false;
-    _bodyByTransform.erase(&body.GetTransform());
+    _bodyByTransform.erase(&TransformOf(body));
     _bodies[static_cast<size_t>(body._registryIndex)] = nullptr;
     body._registryIndex = -1;
     _needsCompaction = true;
@@ -300,7 +276,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) const {
     if (_bodyByTransform.empty()) return nullptr;
-    for (const Transform* node = &collider.GetTransform(); node; node = node->GetParent()) {
+    for (const Transform* node = &TransformOf(collider); node; node = node->GetParent()) {
         const auto found = _bodyByTransform.find(node);
         if (found != _bodyByTransform.end()) return found->second;
     }
@@ -381,12 +357,12 @@ void PhysicsWorld::Compact() {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
-    Transform& transform = body.GetTransform();
+    Transform& transform = TransformOf(body);
     const bool moved = transform.GetChangeCount() != body._seenChangeCount;
     bool reinsert = !body._inWorld || body._shapeDirty || body.GetSceneObject().GetLayer() != body._appliedLayer;
     _reattachScratch.clear();
     for (Collider* collider : body._colliders) {
-        const std::uint64_t changeCount = collider->GetTransform().GetChangeCount();
+        const std::uint64_t changeCount = TransformOf(*collider).GetChangeCount();
         const bool colliderMoved = moved || changeCount != collider->_seenChangeCount;
         // Code moved it, maybe to another parent: it may now belong to another body or none.
         if (colliderMoved && FindBodyFor(*collider) != &body) {
@@ -433,12 +409,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 }
 
 bool PhysicsWorld::RefreshPlacement(Collider& collider, const Rigidbody* body) {
-    const Transform& transform = collider.GetTransform();
+    const Transform& transform = TransformOf(collider);
     const Vector3 scale = transform.GetLossyScale();
     Vector3 position = transform.TransformPoint(collider.LocalCenter());
     Quaternion rotation = transform.GetRotation();
     if (body) {
-        const Transform& bodyTransform = body->GetTransform();
+        const Transform& bodyTransform = TransformOf(*body);
         const Quaternion toBody = glm::inverse(bodyTransform.GetRotation());
         position = toBody * (position - bodyTransform.GetPosition());
         rotation = toBody * rotation;
@@ -506,7 +482,7 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     body.ApplyGravity();
     ApplyDamping(body);
 
-    Transform& transform = body.GetTransform();
+    Transform& transform = TransformOf(body);
     PlaceBody(body, transform.GetPosition(), transform.GetRotation(), true);
     btRigidBody& rigidBody = *body._body;
     if (body._kinematic) {
@@ -544,7 +520,7 @@ void PhysicsWorld::PlaceBody(Rigidbody& body, Vector3 position, Quaternion rotat
 }
 
 void PhysicsWorld::SyncStandalone(Collider& collider, bool allowRebuild) {
-    const std::uint64_t changeCount = collider.GetTransform().GetChangeCount();
+    const std::uint64_t changeCount = TransformOf(collider).GetChangeCount();
     const bool moved = changeCount != collider._seenChangeCount;
     collider._seenChangeCount = changeCount;
     if (allowRebuild && moved && Reattach(collider) && !collider._isTrigger && collider._attachedBody) return;
@@ -616,7 +592,7 @@ void PhysicsWorld::ApplyDamping(Rigidbody& body) const {
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {
-    Transform& transform = body.GetTransform();
+    Transform& transform = TransformOf(body);
     btRigidBody& rigidBody = *body._body;
     if (body._kinematic) {
         if (body._hasPendingPosition || body._hasPendingRotation) {
@@ -632,7 +608,7 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
     // What this wrote is not a move by code.
     body._seenChangeCount = transform.GetChangeCount();
     for (Collider* collider : body._colliders) {
-        if (!collider->_isTrigger) collider->_seenChangeCount = collider->GetTransform().GetChangeCount();
+        if (!collider->_isTrigger) collider->_seenChangeCount = TransformOf(*collider).GetChangeCount();
     }
     if (body._interpolation == RigidbodyInterpolation::Interpolate) {
         body._currentPosition = transform.GetPosition();
@@ -644,17 +620,25 @@ void PhysicsWorld::CollectTriggerOverlaps() {
     if (_triggerCount == 0) return;
     for (Collider* trigger : _colliders) {
         if (!trigger->_isTrigger || !trigger->_inWorld) continue;
-        btCollisionObject& object = *trigger->_object;
-        const int layer = trigger->GetLayer();
+        const btCollisionObject& object = *trigger->_object;
+        const btCollisionShape& shape = *object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        const int layer = LayerIndex(trigger->GetLayer());
+        const auto report = [&](Collider& other, const btCollisionShape& otherShape, const btTransform& otherPose) {
+            if (GetIgnoreLayerCollision(layer, LayerIndex(other.GetLayer()))) return;
+            if (ShapesOverlap(shape, pose, otherShape, otherPose)) _contacts.AddTriggerOverlap(*trigger, other);
+        };
         btVector3 min;
         btVector3 max;
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        shape.getAabb(pose, min, max);
         _candidates.clear();
         CandidateCollector collector(_candidates);
         _bullet->broadphase.aabbTest(min, max, collector);
 
         for (const btCollisionObject* candidate : _candidates) {
             if (candidate == &object) continue;
+            const btCollisionShape& candidateShape = *candidate->getCollisionShape();
+            const btTransform& candidatePose = candidate->getWorldTransform();
             if (candidate->getUserIndex() == kColliderObject) {
                 Collider& other = *static_cast<Collider*>(candidate->getUserPointer());
                 // Two triggers meet in the pass of the older one.
@@ -662,17 +646,20 @@ void PhysicsWorld::CollectTriggerOverlaps() {
                 // Nothing is reported between colliders that cannot move.
                 if (!trigger->_attachedBody && !other._attachedBody) continue;
                 if (trigger->_attachedBody && other._attachedBody == trigger->_attachedBody) continue;
-                if (GetIgnoreLayerCollision(LayerIndex(layer), LayerIndex(other.GetLayer()))) continue;
-            } else {
-                const auto& body = *static_cast<const Rigidbody*>(candidate->getUserPointer());
-                if (&body == trigger->_attachedBody || body._solidCount == 0) continue;
+                report(other, candidateShape, candidatePose);
+                continue;
             }
-            _touched.clear();
-            TouchCollector touches(object, _touched);
-            _bullet->world.contactPairTest(&object, const_cast<btCollisionObject*>(candidate), touches);
-            for (Collider* touched : _touched) {
-                if (GetIgnoreLayerCollision(LayerIndex(layer), LayerIndex(touched->GetLayer()))) continue;
-                _contacts.AddTriggerOverlap(*trigger, *touched);
+            const auto& body = *static_cast<const Rigidbody*>(candidate->getUserPointer());
+            if (&body == trigger->_attachedBody || body._solidCount == 0) continue;
+            // A body's colliders are reported one by one.
+            if (!candidateShape.isCompound()) {
+                report(*static_cast<Collider*>(candidateShape.getUserPointer()), candidateShape, candidatePose);
+                continue;
+            }
+            const auto& compound = static_cast<const btCompoundShape&>(candidateShape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                const btCollisionShape& child = *compound.getChildShape(i);
+                report(*static_cast<Collider*>(child.getUserPointer()), child, candidatePose * compound.getChildTransform(i));
             }
         }
     }

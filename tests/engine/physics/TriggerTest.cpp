@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -203,6 +204,24 @@ TEST(Triggers, ReenabledColliderReportsEverythingStillInsideOnceAtTheNextStep) {
     EXPECT_EQ(zoneLog.Count("Exit Inside"), 0);
 }
 
+TEST(Triggers, RestartsPiledUpWhilePausedGiveOneFreshEnter) {
+    World world;
+    SceneObject& zone = MakeZone(world, "Zone", Vector3(0.0f), 1.0f);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    auto& sphere = *zone.GetComponent<SphereCollider>();
+    MakeRoller(world, "Ball", Vector3(0.0f), 0.0f);
+    StepFrames(world, 1);
+    world.GetTime().timeScale = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        sphere.SetEnabled(false);
+        sphere.SetEnabled(true);
+        world.Step(kStep);
+    }
+    world.GetTime().timeScale = 1.0f;
+    StepFrames(world, 3);
+    EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"Enter Ball", "Enter Ball"}));
+}
+
 // A zone that turns its collider off for one frame and on again, as the game's zones restart.
 class RestartingZone : public Component {
 public:
@@ -360,6 +379,58 @@ TEST(Triggers, TriggerOnAMovingBodyFollowsItAndIgnoresItsOwnBody) {
     StepFrames(world, 100);
     EXPECT_EQ(catcherLog.lines, (std::vector<std::string>{"Enter Pickup", "Exit Pickup"}));
     EXPECT_TRUE(characterLog.lines.empty());
+}
+
+TEST(Triggers, EachColliderOfABodyIsReportedOnItsOwn) {
+    World world;
+    SceneObject& zone = MakeZone(world, "Zone", Vector3(0.0f), 1.0f);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    // A dumbbell whose ends are two metres apart: one end reaches into the zone, the other does not.
+    SceneObject& dumbbell = world.CreateObject("Dumbbell");
+    dumbbell.GetTransform().SetPosition(Vector3(2.0f, 0.0f, 0.0f));
+    dumbbell.AddComponent<Rigidbody>().SetKinematic(true);
+    for (const char* name : {"Near", "Far"}) {
+        SceneObject& end = world.CreateObject(name, &dumbbell.GetTransform());
+        end.GetTransform().SetLocalPosition(Vector3(std::string(name) == "Near" ? -1.0f : 1.0f, 0.0f, 0.0f));
+        end.AddComponent<SphereCollider>();
+    }
+    StepFrames(world, 2);
+    EXPECT_EQ(zoneLog.lines, std::vector<std::string>{"Enter Near"});
+    dumbbell.GetTransform().SetPosition(Vector3(-2.0f, 0.0f, 0.0f));   // now the far end is in
+    StepFrames(world, 1);
+    EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"Enter Near", "Exit Near", "Enter Far"}));
+}
+
+TEST(Triggers, TriangleMeshesMeetTriggersByTheirFaces) {
+    World world;
+    // A floor of two triangles, 20 m square, at y = 0.
+    SceneObject& floor = world.CreateObject("Floor");
+    floor.AddComponent<MeshCollider>().SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    // A hovering drone's sensing sphere dips to the floor and rises again.
+    SceneObject& drone = world.CreateObject("Drone");
+    drone.GetTransform().SetPosition(Vector3(3.0f, 1.1f, 2.0f));
+    drone.AddComponent<Rigidbody>().SetKinematic(true);
+    auto& sensor = drone.AddComponent<SphereCollider>();
+    sensor.SetTrigger(true);
+    sensor.SetRadius(1.0f);
+    StepFrames(world, 1);
+    EXPECT_TRUE(floorLog.lines.empty());
+    drone.GetTransform().SetPosition(Vector3(3.0f, 0.9f, 2.0f));
+    StepFrames(world, 1);
+    drone.GetTransform().SetPosition(Vector3(3.0f, 1.1f, 2.0f));
+    StepFrames(world, 1);
+    EXPECT_EQ(floorLog.lines, (std::vector<std::string>{"Enter Drone", "Exit Drone"}));
+
+    // A gate made of one upright triangle mesh is itself a trigger that a ball rolls through.
+    SceneObject& gate = world.CreateObject("Gate");
+    auto& gateMesh = gate.AddComponent<MeshCollider>();
+    gateMesh.SetMesh({{0, 1, -2}, {0, 1, 2}, {0, 5, 0}}, {0, 1, 2});
+    gateMesh.SetTrigger(true);
+    auto& gateLog = gate.AddComponent<ContactLog>();
+    MakeRoller(world, "Ball", Vector3(-2.0f, 3.0f, 0.0f), 5.0f);
+    StepFrames(world, 40);
+    EXPECT_EQ(gateLog.lines, (std::vector<std::string>{"Enter Ball", "Exit Ball"}));
 }
 
 } // namespace
