@@ -102,4 +102,12 @@ void CharacterAnimator::SetTrigger(int id) {
     _animator->SetTrigger(id);
 }
 
+void CharacterAnimator::Restart() {
+    const Engine::AnimatorController* controller = _animator ? _animator->GetController() : nullptr;
+    if (!controller || controller->GetDefaultState() < 0) return;
+    if (_animator->HasParameter(kDead)) _animator->ResetTrigger(kDead);
+    const auto& state = controller->States()[static_cast<size_t>(controller->GetDefaultState())];
+    _animator->Play(state.GetNameHash());
+}
+
 } // namespace Gameplay::Characters

@@ -43,6 +43,8 @@ public:
     void SetPetTaming(bool value);
     // Sets the trigger unless the state of that name is already playing.
     void SetTrigger(int id);
+    // Back to the controller's default state, as a respawned character stands up again.
+    void Restart();
 
     // Called by the clips' animation events.
     void Hit() { OnHit.Raise(); }

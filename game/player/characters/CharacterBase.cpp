@@ -76,6 +76,8 @@ void CharacterBase::InitMovement() {
 void CharacterBase::Respawn() {
     RememberStartKinematic();
     if (_isRagdollDie && _ragdoll) _ragdoll->DeactivateRagdoll();
+    // Otherwise the death animation would go on playing over a living character.
+    if (!_isRagdollDie && _animator && _died) _animator->Restart();
     if (_body) _body->SetKinematic(_startKinematic);
     Init();
 }

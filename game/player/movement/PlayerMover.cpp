@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/player/characters/CharacterBase.h"
 #include "game/player/input/TouchInput.h"
 
@@ -17,11 +18,11 @@ void PlayerMover::SetCharacter(CharacterBase& character) { _character = characte
 
 void PlayerMover::Awake() {
     if (!_character) _character = GetSceneObject().GetComponentInParent<CharacterBase>(true);
-    _camera = GetWorld().FindWithTag(kMainCameraTag);
+    _camera = GetWorld().FindWithTag(Engine::Camera::kMainCameraTag);
 }
 
 Engine::Transform* PlayerMover::CameraTransform() {
-    if (!_camera) _camera = GetWorld().FindWithTag(kMainCameraTag);
+    if (!_camera) _camera = GetWorld().FindWithTag(Engine::Camera::kMainCameraTag);
     return _camera ? &_camera->GetTransform() : nullptr;
 }
 

@@ -15,8 +15,6 @@ class CharacterBase;
 
 class PlayerMover : public Engine::Component {
 public:
-    static constexpr const char* kMainCameraTag = "MainCamera";
-
     // A builder's wiring, before the creation call runs; otherwise the character on this object
     // or above it is taken at creation.
     void SetCharacter(CharacterBase& character);
