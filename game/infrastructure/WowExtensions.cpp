@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/tween/Tweens.h"
 
 namespace Extensions {
 
@@ -61,14 +62,34 @@ bool WowExtensions::IsReached(const Engine::NavMeshAgent& agent, Engine::Vector3
 
 void WowExtensions::DestroyChildren(Engine::Transform& transform, bool immediate) {
     Engine::World& world = transform.GetSceneObject().GetWorld();
+    const auto killTweens = [](Engine::Transform& child) {
+        if (Engine::Tweens::IsTweening(child)) Engine::Tweens::Kill(child);
+    };
     if (immediate) {
         // Destroying a child takes it out of the list, so walk from the end.
         for (int i = transform.GetChildCount() - 1; i >= 0; --i) {
-            world.DestroyImmediate(transform.GetChild(i).GetSceneObject());
+            Engine::Transform& child = transform.GetChild(i);
+            killTweens(child);
+            world.DestroyImmediate(child.GetSceneObject());
         }
         return;
     }
-    for (Engine::Transform* child : transform.Children()) world.Destroy(child->GetSceneObject());
+    for (Engine::Transform* child : transform.Children()) {
+        killTweens(*child);
+        world.Destroy(child->GetSceneObject());
+    }
+}
+
+Engine::Sequence& WowExtensions::ShakeRotation(Engine::Sequence& sequence, Engine::Transform& transform, float strong) {
+    constexpr float kSettle = 0.1f;
+    constexpr float kSwing = 0.075f;
+    const auto toZ = [&](float degrees, float duration) {
+        sequence.Append(Engine::Tweens::LocalRotate(transform, Engine::Vector3(0.0f, 0.0f, degrees), duration));
+    };
+    toZ(0.0f, kSettle);
+    for (float degrees : {strong + 2.0f, -strong, strong, strong + 2.0f, strong}) toZ(degrees, kSwing);
+    toZ(0.0f, kSettle);
+    return sequence;
 }
 
 int WowExtensions::RandomIntValue(Engine::Vector2Int range, bool includeMax) {

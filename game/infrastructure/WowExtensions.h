@@ -17,6 +17,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "game/infrastructure/RandomOrder.h"
 
 namespace Engine {
@@ -61,9 +62,13 @@ public:
     static void Deactivate(Engine::Component& component) { component.GetSceneObject().SetActive(false); }
     static void Deactivate(Engine::SceneObject& object) { object.SetActive(false); }
 
-    // Immediate: destroyed now, from the last child to the first. Otherwise at the end of the frame,
-    // in child order.
+    // Each child's tweens are killed first (their completions never run). Immediate: destroyed now,
+    // from the last child to the first. Otherwise at the end of the frame, in child order.
     static void DestroyChildren(Engine::Transform& transform, bool immediate);
+
+    // Appends the wobble of a refused interface element to `sequence`: straight in 0.1 s, then local z
+    // to strong + 2, -strong, strong, strong + 2 and strong degrees in 0.075 s each, straight again in 0.1 s.
+    static Engine::Sequence& ShakeRotation(Engine::Sequence& sequence, Engine::Transform& transform, float strong);
 
     // Layers outside 0..31 are in no mask.
     static bool Contains(std::uint32_t mask, int layer) {

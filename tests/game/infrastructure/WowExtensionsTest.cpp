@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/tween/Tweens.h"
 #include "game/infrastructure/WowExtensions.h"
 
 using namespace Engine;
@@ -278,6 +279,42 @@ TEST(WowExtensions, DestroyChildrenDeferredWaitsForTheEndOfTheFrameAndKeepsChild
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C"}));
     for (const auto& child : family.children) EXPECT_FALSE(child.IsAlive());
     EXPECT_TRUE(family.parent->IsAlive());
+}
+
+TEST(WowExtensions, DestroyChildrenKillsTheChildrensTweensSoTheyNeverComplete) {
+    for (bool immediate : {false, true}) {
+        World world;
+        std::vector<std::string> log;
+        Family family = MakeFamily(world, log);
+        int completions = 0;
+        for (const auto& child : family.children) {
+            Tweens::Move(child->GetTransform(), Vector3(1.0f), 0.0f).OnComplete([&] { ++completions; });
+        }
+        WowExtensions::DestroyChildren(family.parent->GetTransform(), immediate);
+        world.Step(kFrame);   // a live zero-length tween would complete in this frame's tweens phase
+        EXPECT_EQ(completions, 0) << "immediate " << immediate;
+        EXPECT_EQ(Tweens::ActiveCount(), 0) << "immediate " << immediate;
+    }
+}
+
+TEST(WowExtensions, ShakeRotationWobblesTheLocalZThroughItsSevenStops) {
+    World world;
+    Transform& cell = world.CreateObject("Cell").GetTransform();
+    cell.SetLocalEulerAngles(Vector3(0.0f, 0.0f, 40.0f));
+    Sequence shake = Tweens::CreateSequence();
+    WowExtensions::ShakeRotation(shake, cell, 12.0f);
+    EXPECT_NEAR(shake.Duration(), 0.575f, 1e-5f);
+
+    // Frame ends of 0.025 s meet the end of every stop: 0.1, 0.175, ..., 0.475, 0.575 s.
+    const std::map<int, float> stops{{4, 0.0f}, {7, 14.0f}, {10, -12.0f}, {13, 12.0f}, {16, 14.0f}, {19, 12.0f}, {23, 0.0f}};
+    for (int frame = 1; frame <= 23; ++frame) {
+        world.Step(0.025f);
+        const auto stop = stops.find(frame);
+        if (stop == stops.end()) continue;
+        EXPECT_NEAR(DeltaAngle(0.0f, cell.GetLocalEulerAngles().z), stop->second, 0.01f) << "frame " << frame;
+    }
+    EXPECT_FALSE(shake.IsActive()) << "over once back at rest";
+    EXPECT_NEAR(Angle(cell.GetLocalRotation(), Rotations::Identity), 0.0f, 0.01f);
 }
 
 } // namespace
