@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "tests/engine/physics/PhysicsScene.h"
@@ -11,6 +13,29 @@ namespace Engine {
 namespace {
 
 using namespace PhysicsTesting;
+
+// Counts what Bullet allocates through its own allocator, which global operator new never sees.
+class ScopedBulletAllocationCount {
+public:
+    ScopedBulletAllocationCount() {
+        _count = 0;
+        btAlignedAllocSetCustom(&Allocate, &Free);
+    }
+    ~ScopedBulletAllocationCount() { btAlignedAllocSetCustom(nullptr, nullptr); }
+    ScopedBulletAllocationCount(const ScopedBulletAllocationCount&) = delete;
+    ScopedBulletAllocationCount& operator=(const ScopedBulletAllocationCount&) = delete;
+
+    int Count() const { return _count; }
+
+private:
+    // Bullet's default allocator is malloc, so blocks from before and after free the same way.
+    static void* Allocate(size_t size) {
+        ++_count;
+        return std::malloc(size);
+    }
+    static void Free(void* block) { std::free(block); }
+    static inline int _count = 0;
+};
 
 // Counts reports without writing anything, so only the physics itself could allocate.
 class ContactCounter : public Component {
@@ -44,8 +69,10 @@ TEST(PhysicsWorld, SteadyStepsAllocateNothing) {
     EXPECT_GT(entersBefore, 5);
 
     EngineTests::ScopedAllocationCount allocations;
+    ScopedBulletAllocationCount bulletAllocations;
     run(120);
     EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(bulletAllocations.Count(), 0);
     EXPECT_EQ(counter.enters, entersBefore + 6);   // through and back, three times
 }
 
