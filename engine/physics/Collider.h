@@ -2,10 +2,11 @@
 // The base of every physics shape on a scene object. A collider on an object with a Rigidbody, or
 // on a child below one, is part of that body; without one it is static and moves only when code
 // moves its transform. A trigger stops nothing: it reports colliders entering and leaving it
-// through OnTriggerEnter/OnTriggerExit on the components of each collider's own object (both
-// sides hear the pair, a parent's components do not). Disabling, deactivating or destroying a
-// collider drops its pairs without an exit; enabling it again reports everything it still touches
-// as entering at the next physics step.
+// through OnTriggerEnter/OnTriggerExit on the enabled components of each collider's own object
+// (both sides hear the pair, a parent's components do not); solid pairs with a dynamic body report
+// OnCollisionEnter/OnCollisionExit the same way. Disabling, deactivating or destroying a collider
+// drops its pairs without an exit; enabling it again reports everything it still touches as
+// entering at the next physics step.
 #include <cstdint>
 #include <memory>
 

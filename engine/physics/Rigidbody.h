@@ -3,8 +3,8 @@
 // every physics step writes its pose back to the transform; moving the transform from code
 // teleports it. A kinematic body follows its transform (or MovePosition/MoveRotation) and pushes
 // dynamic bodies without being pushed. The body's shape is made of the colliders on its object
-// and on the children below it (down to another body). Units: metres, kilograms, seconds;
-// angular velocities in radians per second.
+// and on the children below it (down to another body); disabling the component leaves them
+// static. Units: metres, kilograms, seconds; angular velocities in radians per second.
 #include <cstdint>
 #include <memory>
 #include <vector>

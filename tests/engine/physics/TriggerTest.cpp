@@ -138,6 +138,18 @@ TEST(Triggers, OnlyTheCollidersOwnObjectHearsNotItsParentsOrTheBodysObject) {
     EXPECT_TRUE(ballRootLog.lines.empty());
 }
 
+TEST(Triggers, DisabledComponentsDoNotHear) {
+    World world;
+    SceneObject& zone = MakeZone(world, "Zone", Vector3(0.0f), 1.0f);
+    auto& deaf = zone.AddComponent<ContactLog>();
+    deaf.SetEnabled(false);
+    auto& listening = zone.AddComponent<ContactLog>();
+    MakeRoller(world, "Ball", Vector3(0.0f), 0.0f);
+    StepFrames(world, 2);
+    EXPECT_TRUE(deaf.lines.empty());
+    EXPECT_EQ(listening.lines, std::vector<std::string>{"Enter Ball"});
+}
+
 struct RemovalCase {
     const char* name;
     void (*remove)(World& world, SceneObject& zone);
