@@ -19,6 +19,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Sequence.h"
 #include "game/infrastructure/RandomOrder.h"
+#include "game/infrastructure/ShortNumber.h"
 
 namespace Engine {
 class NavMeshAgent;
@@ -127,6 +128,9 @@ public:
         if (condition && action) action(x);
         return x;
     }
+
+    // The counters' short number text: 12345 reads "12K".
+    static std::string ToShortString(int value) { return Utils::ToShortString(value); }
 };
 
 } // namespace Extensions

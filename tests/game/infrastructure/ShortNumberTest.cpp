@@ -1,4 +1,4 @@
-#include "game/economy/ShortNumber.h"
+#include "game/infrastructure/ShortNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using Gameplay::Resources::ToShortString;
+using Utils::ToShortString;
 
 struct ShortCase {
     std::int64_t value;

@@ -1,11 +1,11 @@
 #pragma once
-// The short text of a large number in counters: 12345 reads "12K". Header-only and standard-library-only, so
-// utility code anywhere in the game can call it without linking the economy.
+// The short text of a large number in counters: 12345 reads "12K". The balance counters and the
+// utility extensions both use it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace Gameplay::Resources {
+namespace Utils {
 
 // Below 10000 the number is written in full; above, its leading digits with a suffix per three digits cut.
 // Digits are cut, not rounded: 999999 reads "999K", so a counter never shows more than the player has.
@@ -20,4 +20,4 @@ inline std::string ToShortString(std::int64_t value) {
     return text;
 }
 
-} // namespace Gameplay::Resources
+} // namespace Utils
