@@ -131,15 +131,13 @@ void TweenSetters::Unscaled(const TweenHandle& handle, bool unscaled) {
     if (TweenRecord* record = handle.Record()) record->unscaled = unscaled;
 }
 
-void TweenSetters::Set(const TweenHandle& handle, Callback which, std::function<void()> callback) {
+void TweenSetters::Set(const TweenHandle& handle, TweenCallback which, std::function<void()> callback) {
     TweenRecord* record = handle.Record();
     if (!record) return;
-    switch (which) {
-        case Callback::Start: record->onStart = std::move(callback); return;
-        case Callback::Update: record->onUpdate = std::move(callback); return;
-        case Callback::StepComplete: record->onStepComplete = std::move(callback); return;
-        case Callback::Complete: record->onComplete = std::move(callback); return;
-    }
+    const auto slot = static_cast<unsigned>(which);
+    const auto bit = static_cast<std::uint8_t>(1u << slot);
+    record->callbacksSet = static_cast<std::uint8_t>(callback ? record->callbacksSet | bit : record->callbacksSet & ~bit);
+    record->callbacks[slot] = std::move(callback);
 }
 
 } // namespace Detail

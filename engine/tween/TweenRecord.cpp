@@ -153,17 +153,11 @@ Quaternion MixRotation(const TweenRecord& record, float t) {
 } // namespace
 
 void TweenRecord::Reset() {
-    std::vector<SequenceItem> keptItems = std::move(items);
-    std::vector<Vector3> keptPoints = std::move(shakePoints);
-    keptItems.clear();
-    keptPoints.clear();
     const std::uint32_t keptIndex = index;
     const std::uint32_t keptGeneration = generation;
     *this = TweenRecord();
     index = keptIndex;
     generation = keptGeneration;
-    items = std::move(keptItems);
-    shakePoints = std::move(keptPoints);
 }
 
 void CaptureStart(TweenRecord& record) {

@@ -14,6 +14,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/TweenSettings.h"
 #include "engine/tween/TweenValue.h"
 
 namespace Engine {
@@ -74,6 +75,7 @@ struct TweenRecord {
     bool relative = false;
     bool endIsQuaternion = false;         // `value` holds a rotation, not Euler angles
     bool customEase = false;              // easeFunction or curve replaces `ease`
+    std::uint8_t callbacksSet = 0;        // a bit per TweenCallback, so unset ones cost no look
     int loops = 1;                        // -1 plays forever
     int completedLoops = 0;
     float overshoot = kDefaultOvershoot;
@@ -84,9 +86,9 @@ struct TweenRecord {
     Transform* transform = nullptr;
     std::shared_ptr<LifeToken> targetLife;   // safe mode: dies silently with its target's object
     std::shared_ptr<LifeToken> linkLife;     // SetLink
-    Vector4 value{0.0f};                  // as given: the end, an offset, a punch or a strength
     Vector4 from{0.0f};                   // captured when it starts
     Vector4 to{0.0f};
+    Vector4 value{0.0f};                  // as given: the end, an offset, a punch or a strength
     float power = 0.0f;                   // jump height; punch elasticity; shake randomness
     int count = 0;                        // jumps; punch swings; shake vibrato per second
     bool fadeOut = true;                  // shakes
@@ -97,10 +99,7 @@ struct TweenRecord {
     std::function<void(const Vector4&)> setter;
     std::function<float(float)> easeFunction;
     AnimationCurve curve;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onStepComplete;
-    std::function<void()> onComplete;
+    std::function<void()> callbacks[4];   // by TweenCallback
 
     // ---- sequences
     std::vector<SequenceItem> items;      // in the order they were added
@@ -110,7 +109,7 @@ struct TweenRecord {
 
     std::vector<Vector3> shakePoints;     // offsets a shake passes through, from start to end
 
-    // Back to a free slot's defaults, keeping index, generation and buffer capacity.
+    // Back to a free slot's defaults, keeping index and generation.
     void Reset();
     bool TargetsAlive() const {
         return (!targetLife || targetLife->alive) && (!linkLife || linkLife->alive);

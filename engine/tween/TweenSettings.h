@@ -15,6 +15,8 @@ namespace Engine {
 class Object;
 
 namespace Detail {
+enum class TweenCallback : unsigned char { Start, Update, StepComplete, Complete };
+
 // The untyped setters behind TweenSettings; a dead handle ignores them.
 struct TweenSetters {
     static void Ease(const TweenHandle& handle, Engine::Ease ease, float overshoot);
@@ -27,8 +29,7 @@ struct TweenSetters {
     static void Link(const TweenHandle& handle, const Object& object);
     static void Target(const TweenHandle& handle, const void* target);
     static void Unscaled(const TweenHandle& handle, bool unscaled);
-    enum class Callback { Start, Update, StepComplete, Complete };
-    static void Set(const TweenHandle& handle, Callback which, std::function<void()> callback);
+    static void Set(const TweenHandle& handle, TweenCallback which, std::function<void()> callback);
 };
 } // namespace Detail
 
@@ -87,22 +88,22 @@ public:
     }
     // When it starts playing, after its delay; once.
     Self& OnStart(std::function<void()> callback) {
-        Detail::TweenSetters::Set(*this, Detail::TweenSetters::Callback::Start, std::move(callback));
+        Detail::TweenSetters::Set(*this, Detail::TweenCallback::Start, std::move(callback));
         return Me();
     }
     // After every update that wrote its value.
     Self& OnUpdate(std::function<void()> callback) {
-        Detail::TweenSetters::Set(*this, Detail::TweenSetters::Callback::Update, std::move(callback));
+        Detail::TweenSetters::Set(*this, Detail::TweenCallback::Update, std::move(callback));
         return Me();
     }
     // At the end of every loop.
     Self& OnStepComplete(std::function<void()> callback) {
-        Detail::TweenSetters::Set(*this, Detail::TweenSetters::Callback::StepComplete, std::move(callback));
+        Detail::TweenSetters::Set(*this, Detail::TweenCallback::StepComplete, std::move(callback));
         return Me();
     }
     // When it reaches its end; never when it is killed (unless killed with complete).
     Self& OnComplete(std::function<void()> callback) {
-        Detail::TweenSetters::Set(*this, Detail::TweenSetters::Callback::Complete, std::move(callback));
+        Detail::TweenSetters::Set(*this, Detail::TweenCallback::Complete, std::move(callback));
         return Me();
     }
 

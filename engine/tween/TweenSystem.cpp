@@ -16,9 +16,23 @@ using Detail::kEndless;
 using Detail::kNoTween;
 using Detail::Ticks;
 using Detail::ToTicks;
+using Detail::TweenCallback;
 using Detail::TweenKind;
 using Detail::TweenRecord;
 using Detail::TweenStatus;
+
+namespace Detail {
+// Where a position falls: its loop, how far into it in the loop's playing direction, and how many
+// loops are complete. A position on a loop boundary belongs to the loop that ends there.
+struct LoopPoint {
+    int loop = 0;
+    int completed = 0;
+    Ticks local = 0;
+    float fraction = 0.0f;
+};
+} // namespace Detail
+
+using Detail::LoopPoint;
 
 namespace {
 
@@ -27,41 +41,38 @@ constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 // A long frame can pass many loops of a short sequence; only the last few are played through.
 constexpr int kMaxLoopsPlayedPerUpdate = 4;
 
-// Where a position falls: its loop, and how far through that loop in the loop's playing direction.
-// A position on a loop boundary belongs to the loop that ends there.
-struct LoopPoint {
-    int loop = 0;
-    Ticks local = 0;   // into the loop, in its playing direction
-    float fraction = 0.0f;
-};
-
-LoopPoint LoopAt(const TweenRecord& record, Ticks position) {
+LoopPoint LoopAt(const TweenRecord& record, Ticks position, Ticks fullDuration) {
     LoopPoint point;
-    if (record.duration <= 0) {
+    const Ticks duration = record.duration;
+    if (position >= fullDuration) point.completed = record.loops;
+    if (duration <= 0) {
         point.loop = record.loops > 0 ? record.loops - 1 : 0;
         point.fraction = 1.0f;
-    } else if (position > 0) {
-        Ticks loop = (position - 1) / record.duration;
-        if (record.loops > 0) loop = std::min<Ticks>(loop, record.loops - 1);
-        loop = std::min<Ticks>(loop, INT_MAX - 1);
-        point.loop = static_cast<int>(loop);
-        point.local = std::min(position - loop * record.duration, record.duration);
+        return point;
     }
-    if (record.loopType == LoopType::Yoyo && point.loop % 2 == 1) point.local = record.duration - point.local;
-    if (record.duration > 0) {
-        point.fraction = static_cast<float>(static_cast<double>(point.local) / static_cast<double>(record.duration));
+    // One division gives the loop and the fraction: this runs for every tween every frame.
+    const double turns = static_cast<double>(position) / static_cast<double>(duration);
+    if (record.loops == 1) {
+        point.local = position;
+        point.fraction = static_cast<float>(turns);
+    } else {
+        if (position < fullDuration) point.completed = static_cast<int>(std::min(std::floor(turns), double{INT_MAX}));
+        double loop = position > 0 ? std::ceil(turns) - 1.0 : 0.0;
+        if (record.loops > 0) loop = std::min(loop, static_cast<double>(record.loops - 1));
+        loop = std::min(loop, double{INT_MAX - 1});
+        point.loop = static_cast<int>(loop);
+        point.local = std::clamp<Ticks>(position - static_cast<Ticks>(point.loop) * duration, 0, duration);
+        point.fraction = static_cast<float>(std::clamp(turns - loop, 0.0, 1.0));
+    }
+    if (record.loopType == LoopType::Yoyo && point.loop % 2 == 1) {
+        point.local = duration - point.local;
+        point.fraction = 1.0f - point.fraction;
     }
     return point;
 }
 
 bool PlaysForward(const TweenRecord& record, int loop) {
     return record.loopType != LoopType::Yoyo || loop % 2 == 0;
-}
-
-int CompletedLoops(const TweenRecord& record, Ticks position, Ticks fullDuration) {
-    if (position >= fullDuration) return record.loops;
-    if (record.duration <= 0) return 0;
-    return static_cast<int>(std::min<Ticks>(position / record.duration, INT_MAX));
 }
 
 bool IsLive(const TweenRecord& record, std::uint32_t generation) {
@@ -83,6 +94,11 @@ TweenSystem* TweenSystem::Current() {
 
 TweenRecord& TweenSystem::Create(TweenKind kind, Transform& transform, Vector4 value, float duration) {
     TweenRecord& record = Allocate(kind, duration);
+    const bool shakes = kind == TweenKind::ShakePosition || kind == TweenKind::ShakeScale || kind == TweenKind::ShakeRotation;
+    if (shakes && !_sparePoints.empty()) {
+        record.shakePoints = std::move(_sparePoints.back());
+        _sparePoints.pop_back();
+    }
     record.transform = &transform;
     record.target = &transform;
     record.targetLife = transform.GetSceneObject().GetLifeToken();
@@ -107,6 +123,10 @@ Tween TweenSystem::HandleOf(const TweenRecord& record) { return Tween(this, reco
 
 Sequence TweenSystem::CreateSequence() {
     TweenRecord& record = Allocate(TweenKind::Sequence, 0.0f);
+    if (!_spareItems.empty()) {
+        record.items = std::move(_spareItems.back());
+        _spareItems.pop_back();
+    }
     return Sequence(this, record.index, record.generation);
 }
 
@@ -215,7 +235,7 @@ void TweenSystem::Complete(TweenRecord& record) {
     Goto(record, loops * record.duration);
     if (!IsLive(record, generation) || record.complete) return;
     record.complete = true;
-    if (!Fire(record, &TweenRecord::onComplete)) return;
+    if (!Fire(record, TweenCallback::Complete)) return;
     if (record.autoKill && record.complete) Retire(record);
 }
 
@@ -298,30 +318,29 @@ bool TweenSystem::Goto(TweenRecord& record, Ticks position) {
     if (!record.started) {
         record.started = true;
         Detail::CaptureStart(record);
-        if (!Fire(record, &TweenRecord::onStart)) return false;
+        if (!Fire(record, TweenCallback::Start)) return false;
     }
     const Ticks full = FullDuration(record);
     position = std::clamp<Ticks>(position, 0, full);
     record.position = position;
     if (position < full) record.complete = false;
+    const LoopPoint point = LoopAt(record, position, full);
     if (record.kind == TweenKind::Sequence) {
-        if (!RenderSequence(record, position)) return false;
+        if (!RenderSequence(record, point)) return false;
     } else {
-        const LoopPoint point = LoopAt(record, position);
         Detail::Render(record, point.fraction, point.loop);
     }
     const auto unchanged = [&] { return IsLive(record, generation) && record.position == position; };
-    if (!Fire(record, &TweenRecord::onUpdate) || !unchanged()) return false;
+    if (!Fire(record, TweenCallback::Update) || !unchanged()) return false;
 
-    const int completed = CompletedLoops(record, position, full);
-    const int steps = completed - record.completedLoops;
-    record.completedLoops = completed;
+    const int steps = point.completed - record.completedLoops;
+    record.completedLoops = point.completed;
     for (int i = 0; i < steps; ++i) {
-        if (!Fire(record, &TweenRecord::onStepComplete) || !unchanged()) return false;
+        if (!Fire(record, TweenCallback::StepComplete) || !unchanged()) return false;
     }
     if (position < full || record.complete) return true;
     record.complete = true;
-    if (!Fire(record, &TweenRecord::onComplete) || !unchanged()) return false;
+    if (!Fire(record, TweenCallback::Complete) || !unchanged()) return false;
     if (record.parent == kNoTween && record.autoKill && record.complete) {
         Retire(record);
         return false;
@@ -329,8 +348,7 @@ bool TweenSystem::Goto(TweenRecord& record, Ticks position) {
     return true;
 }
 
-bool TweenSystem::RenderSequence(TweenRecord& sequence, Ticks position) {
-    const LoopPoint point = LoopAt(sequence, position);
+bool TweenSystem::RenderSequence(TweenRecord& sequence, const LoopPoint& point) {
     if (point.loop < sequence.cursorLoop) {
         // Driven back past its own loops (nested in a yoyo): play again from the start.
         RewindItems(sequence);
@@ -418,15 +436,16 @@ void TweenSystem::RewindItems(TweenRecord& sequence) {
     sequence.cursor = -1;
 }
 
-bool TweenSystem::Fire(TweenRecord& record, std::function<void()> TweenRecord::*callback) {
-    if (!(record.*callback)) return true;
+bool TweenSystem::Fire(TweenRecord& record, TweenCallback callback) {
+    const auto slot = static_cast<unsigned>(callback);
+    if (!(record.callbacksSet & (1u << slot))) return true;
     const std::uint32_t generation = record.generation;
     // Moved out while it runs, so the callback may replace itself or kill its own tween.
-    std::function<void()> running = std::move(record.*callback);
-    record.*callback = nullptr;
+    std::function<void()> running = std::move(record.callbacks[slot]);
+    record.callbacks[slot] = nullptr;
     running();
     if (!IsLive(record, generation)) return false;
-    if (!(record.*callback)) record.*callback = std::move(running);
+    if (!record.callbacks[slot]) record.callbacks[slot] = std::move(running);
     return true;
 }
 
@@ -461,7 +480,16 @@ void TweenSystem::DropDeadEntries() {
 void TweenSystem::ReleaseRetired() {
     // Only here, between frames' tweens phases, so no callback on the stack still uses the record.
     for (std::uint32_t index : _retired) {
-        At(index).Reset();
+        TweenRecord& record = At(index);
+        if (record.items.capacity() > 0) {
+            record.items.clear();
+            _spareItems.push_back(std::move(record.items));
+        }
+        if (record.shakePoints.capacity() > 0) {
+            record.shakePoints.clear();
+            _sparePoints.push_back(std::move(record.shakePoints));
+        }
+        record.Reset();
         _freeSlots.push_back(index);
     }
     _retired.clear();

@@ -24,6 +24,8 @@ namespace Engine {
 namespace Detail {
 enum class TweenKind : std::uint8_t;
 struct TweenRecord;
+struct SequenceItem;
+struct LoopPoint;
 } // namespace Detail
 
 class TweenSystem final : public WorldSystem {
@@ -88,7 +90,7 @@ private:
     // Moves a record to `position` (delay excluded), firing its callbacks; false once the record
     // died or a callback moved it, so the caller stops touching it.
     bool Goto(Detail::TweenRecord& record, std::int64_t position);
-    bool RenderSequence(Detail::TweenRecord& sequence, std::int64_t position);
+    bool RenderSequence(Detail::TweenRecord& sequence, const Detail::LoopPoint& point);
     // Plays the timeline of one loop from `from` to `to` (backwards when to < from); -1 is before
     // its start, so callbacks at 0 fire.
     bool RenderItems(Detail::TweenRecord& sequence, std::int64_t from, std::int64_t to);
@@ -96,7 +98,7 @@ private:
     // Back to the start value without callbacks.
     void RewindRecord(Detail::TweenRecord& record);
     void RewindItems(Detail::TweenRecord& sequence);
-    bool Fire(Detail::TweenRecord& record, std::function<void()> Detail::TweenRecord::*callback);
+    bool Fire(Detail::TweenRecord& record, Detail::TweenCallback callback);
     // Dies without callbacks, and everything nested in it with it.
     void Retire(Detail::TweenRecord& record);
     void ReleaseRetired();
@@ -110,6 +112,9 @@ private:
     std::vector<std::uint32_t> _retired;      // dead, released at the end of the tweens phase
     std::vector<Entry> _running;              // top-level tweens in creation order
     std::vector<Entry> _incoming;             // created since the last tweens phase
+    // Buffers of released records, handed to the next sequences and shakes so they keep their capacity.
+    std::vector<std::vector<Detail::SequenceItem>> _spareItems;
+    std::vector<std::vector<Vector3>> _sparePoints;
     int _activeCount = 0;
     bool _hasDeadEntries = false;
 };
