@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine {
 class Camera;
@@ -66,6 +67,7 @@ private:
     float _planeDistance = 100.0f;
     float _scaleFactor = 1.0f;
     std::uint64_t _enableOrder = 0;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

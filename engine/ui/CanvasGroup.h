@@ -3,6 +3,7 @@
 // turn off interaction and raycasts while hidden. Nested groups multiply their alpha and AND
 // their flags, unless a group ignores the groups above it.
 #include "engine/core/Component.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine {
 class SceneObject;
@@ -40,6 +41,7 @@ private:
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

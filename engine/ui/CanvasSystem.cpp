@@ -24,22 +24,32 @@ bool DrawsBefore(const Canvas* a, const Canvas* b) {
     return a->GetEnableOrder() < b->GetEnableOrder();
 }
 
-// A canvas inside another is part of it; disabling it hides its branch.
-bool HiddenByNestedCanvas(const SceneObject& object, bool isRoot) {
-    if (isRoot) return false;
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    return canvas != nullptr && !canvas->IsEnabled();
+// What a walk needs of one node: its rectangle and the interface components that are active.
+struct Node {
+    Rect rect;
+    Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    const CanvasGroup* group = nullptr;
+    const std::vector<RectTransform*>* childRects = nullptr;   // null: look children up directly
+    bool hidden = false;   // by a disabled canvas inside the one being walked
+};
+
+Node Visit(RectTransform* rect, const Rect& parentRect, bool isRoot) {
+    Node node;
+    if (rect == nullptr) return node;
+    const RectTransform::Parts& parts = rect->GetParts();
+    node.rect = rect->ComputeRect(parentRect.Size());
+    node.hidden = !isRoot && parts.canvas != nullptr && !parts.canvas->IsEnabled();
+    if (parts.graphic != nullptr && parts.graphic->IsActiveAndEnabled()) node.graphic = parts.graphic;
+    if (node.graphic != nullptr && parts.mask != nullptr && parts.mask->IsActiveAndEnabled()) node.mask = parts.mask;
+    if (parts.group != nullptr && parts.group->IsEnabled()) node.group = parts.group;
+    node.childRects = &parts.children;
+    return node;
 }
 
-Graphic* DrawableGraphic(const SceneObject& object) {
-    Graphic* graphic = object.GetComponent<Graphic>();
-    return graphic != nullptr && graphic->IsActiveAndEnabled() ? graphic : nullptr;
-}
-
-const Mask* ActiveMask(const SceneObject& object, const Graphic* graphic) {
-    if (graphic == nullptr) return nullptr;
-    const Mask* mask = object.GetComponent<Mask>();
-    return mask != nullptr && mask->IsActiveAndEnabled() ? mask : nullptr;
+RectTransform* ChildRect(const Node& node, const Transform& parent, std::size_t index) {
+    if (node.childRects != nullptr) return (*node.childRects)[index];
+    return parent.Children()[index]->GetSceneObject().GetComponent<RectTransform>();
 }
 
 Rect ParentRectOf(const RectTransform& rect) {
@@ -105,22 +115,26 @@ void CanvasSystem::UpdateLayout() {
     for (Canvas* canvas : _roots) {
         canvas->UpdatePlacement();
         RectTransform& rect = canvas->GetRectTransform();
-        LayoutBranch(canvas->GetTransform(), ParentRectOf(rect));
+        LayoutBranch(canvas->GetTransform(), &rect, ParentRectOf(rect));
     }
 }
 
-void CanvasSystem::LayoutBranch(Transform& node, const Rect& parentRect) {
-    SceneObject& object = node.GetSceneObject();
-    if (!object.IsActiveInHierarchy()) return;
+void CanvasSystem::LayoutBranch(Transform& node, RectTransform* rect, const Rect& parentRect) {
+    if (!node.GetSceneObject().IsActiveInHierarchy()) return;
     Rect own;
-    if (auto* rect = object.GetComponent<RectTransform>()) {
+    const std::vector<RectTransform*>* childRects = nullptr;
+    if (rect != nullptr) {
         rect->ApplyLayout(parentRect);
         own = rect->ComputeRect(parentRect.Size());
-        if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
-            group->Arrange(own);
-        }
+        const RectTransform::Parts& parts = rect->GetParts();
+        if (parts.layout != nullptr && parts.layout->IsActiveAndEnabled()) parts.layout->Arrange(own);
+        childRects = &parts.children;
     }
-    for (Transform* child : node.Children()) LayoutBranch(*child, own);
+    const auto& children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = childRects != nullptr ? (*childRects)[i] : children[i]->GetSceneObject().GetComponent<RectTransform>();
+        LayoutBranch(*children[i], child, own);
+    }
 }
 
 // ---------------------------------------------------------------- drawing
@@ -154,32 +168,32 @@ const UiDrawList& CanvasSystem::BuildDrawList() {
     for (Canvas* canvas : _roots) {
         if (!canvas->IsActiveAndEnabled() || !ProjectionFor(*canvas, projection)) continue;
         RectTransform& rect = canvas->GetRectTransform();
-        DrawBranch(canvas->GetTransform(), ParentRectOf(rect), CanvasGroup::State{}, projection, true);
+        DrawBranch(canvas->GetTransform(), &rect, ParentRectOf(rect), CanvasGroup::State{}, projection, true);
     }
     return _drawList;
 }
 
-void CanvasSystem::DrawBranch(Transform& node, const Rect& parentRect, CanvasGroup::State state,
-                              const Projection& projection, bool isRoot) {
-    SceneObject& object = node.GetSceneObject();
-    if (!object.IsActiveInHierarchy() || HiddenByNestedCanvas(object, isRoot)) return;
-    const auto* rect = object.GetComponent<RectTransform>();
-    const Rect own = rect != nullptr ? rect->ComputeRect(parentRect.Size()) : Rect{};
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
-        state = group->Apply(state);
-    }
-    Graphic* graphic = DrawableGraphic(object);
-    const Mask* mask = ActiveMask(object, graphic);
-    if (mask != nullptr) {
-        _drawList.BeginMask(mask->IsInverted());
-        DrawGraphic(*graphic, node, own, state, projection);
+void CanvasSystem::DrawBranch(Transform& transform, RectTransform* rect, const Rect& parentRect,
+                              CanvasGroup::State state, const Projection& projection, bool isRoot) {
+    if (!transform.GetSceneObject().IsActiveInHierarchy()) return;
+    const Node node = Visit(rect, parentRect, isRoot);
+    if (node.hidden) return;
+    if (node.group != nullptr) state = node.group->Apply(state);
+    if (node.mask != nullptr) {
+        _drawList.BeginMask(node.mask->IsInverted());
+        DrawGraphic(*node.graphic, transform, node.rect, state, projection);
         _drawList.EndMaskShape();
-        if (!mask->IsInverted() && mask->GetShowMaskGraphic()) DrawGraphic(*graphic, node, own, state, projection);
-    } else if (graphic != nullptr) {
-        DrawGraphic(*graphic, node, own, state, projection);
+        if (!node.mask->IsInverted() && node.mask->GetShowMaskGraphic()) {
+            DrawGraphic(*node.graphic, transform, node.rect, state, projection);
+        }
+    } else if (node.graphic != nullptr) {
+        DrawGraphic(*node.graphic, transform, node.rect, state, projection);
     }
-    for (Transform* child : node.Children()) DrawBranch(*child, own, state, projection, false);
-    if (mask != nullptr) _drawList.EndMask();
+    const auto& children = transform.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        DrawBranch(*children[i], ChildRect(node, transform, i), node.rect, state, projection, false);
+    }
+    if (node.mask != nullptr) _drawList.EndMask();
 }
 
 void CanvasSystem::DrawGraphic(Graphic& graphic, const Transform& node, const Rect& rect,
@@ -223,32 +237,31 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) {
         if (canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->GetEventCamera() == nullptr) continue;
         RectTransform& rect = canvas->GetRectTransform();
         // Later canvases draw on top, so the last hit wins.
-        RaycastBranch(canvas->GetTransform(), ParentRectOf(rect), CanvasGroup::State{}, canvas->GetEventCamera(),
-                      screenPoint, hit, true);
+        RaycastBranch(canvas->GetTransform(), &rect, ParentRectOf(rect), CanvasGroup::State{},
+                      canvas->GetEventCamera(), screenPoint, hit, true);
     }
     return hit;
 }
 
-void CanvasSystem::RaycastBranch(Transform& node, const Rect& parentRect, CanvasGroup::State state,
-                                 const Camera* camera, Vector2 point, Graphic*& hit, bool isRoot) {
-    SceneObject& object = node.GetSceneObject();
-    if (!object.IsActiveInHierarchy() || HiddenByNestedCanvas(object, isRoot)) return;
-    const auto* rect = object.GetComponent<RectTransform>();
-    const Rect own = rect != nullptr ? rect->ComputeRect(parentRect.Size()) : Rect{};
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
-        state = group->Apply(state);
-    }
-    Graphic* graphic = DrawableGraphic(object);
-    const Mask* mask = ActiveMask(object, graphic);
-    if (graphic != nullptr && rect != nullptr) {
+void CanvasSystem::RaycastBranch(Transform& transform, RectTransform* rect, const Rect& parentRect,
+                                 CanvasGroup::State state, const Camera* camera, Vector2 point, Graphic*& hit,
+                                 bool isRoot) {
+    if (!transform.GetSceneObject().IsActiveInHierarchy()) return;
+    const Node node = Visit(rect, parentRect, isRoot);
+    if (node.hidden) return;
+    if (node.group != nullptr) state = node.group->Apply(state);
+    if (node.graphic != nullptr) {
         const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPoint(*rect, point, camera);
-        const bool inside = local && graphic->Raycast(*local, own);
-        const bool cutsOnly = mask != nullptr && mask->IsInverted();
-        if (inside && graphic->IsRaycastTarget() && state.blocksRaycasts && !cutsOnly) hit = graphic;
+        const bool inside = local && node.graphic->Raycast(*local, node.rect);
+        const bool cutsOnly = node.mask != nullptr && node.mask->IsInverted();
+        if (inside && node.graphic->IsRaycastTarget() && state.blocksRaycasts && !cutsOnly) hit = node.graphic;
         // Children show only inside a mask and only outside an inverted one; nothing else is hit.
-        if (mask != nullptr && inside == mask->IsInverted()) return;
+        if (node.mask != nullptr && inside == node.mask->IsInverted()) return;
     }
-    for (Transform* child : node.Children()) RaycastBranch(*child, own, state, camera, point, hit, false);
+    const auto& children = transform.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RaycastBranch(*children[i], ChildRect(node, transform, i), node.rect, state, camera, point, hit, false);
+    }
 }
 
 } // namespace Engine::UI

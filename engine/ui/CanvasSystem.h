@@ -25,6 +25,7 @@ namespace Engine::UI {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 class TextMeasure;
 
 class CanvasSystem : public WorldSystem {
@@ -65,13 +66,14 @@ private:
 
     void SortRoots();
     bool ProjectionFor(const Canvas& canvas, Projection& projection) const;
-    void LayoutBranch(Transform& node, const Rect& parentRect);
-    void DrawBranch(Transform& node, const Rect& parentRect, CanvasGroup::State state, const Projection& projection,
-                    bool isRoot);
+    // Each walk takes a node with its rect transform (null for a plain transform in between).
+    void LayoutBranch(Transform& node, RectTransform* rect, const Rect& parentRect);
+    void DrawBranch(Transform& node, RectTransform* rect, const Rect& parentRect, CanvasGroup::State state,
+                    const Projection& projection, bool isRoot);
     void DrawGraphic(Graphic& graphic, const Transform& node, const Rect& rect, const CanvasGroup::State& state,
                      const Projection& projection);
-    void RaycastBranch(Transform& node, const Rect& parentRect, CanvasGroup::State state, const Camera* camera,
-                       Vector2 point, Graphic*& hit, bool isRoot);
+    void RaycastBranch(Transform& node, RectTransform* rect, const Rect& parentRect, CanvasGroup::State state,
+                       const Camera* camera, Vector2 point, Graphic*& hit, bool isRoot);
     void DrawOverlay(Overlay& overlay);
     void RenderPhaseLayout();
 

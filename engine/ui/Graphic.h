@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine::UI {
 
@@ -45,6 +46,7 @@ private:
     Color _color = Color::White;
     bool _raycastTarget = true;
     Ref<Selectable> _tintSource;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

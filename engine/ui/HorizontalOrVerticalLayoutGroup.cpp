@@ -98,9 +98,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::GetPreferredSize() {
     const int along = _vertical ? 1 : 0;
     const int across = 1 - along;
     const Padding padding = GetPadding();
-    const Vector2 ownSize = GetSceneObject().GetComponent<RectTransform>() != nullptr
-                                ? GetSceneObject().GetComponent<RectTransform>()->GetSize()
-                                : Vector2(0.0f);
+    const Vector2 ownSize = GetRectTransform().GetSize();
     Vector2 size(0.0f);
     size[along] = TotalPadding(padding, along);
     if (!children.empty()) size[along] += _spacing * static_cast<float>(children.size() - 1);

@@ -2,6 +2,7 @@
 // Overrides the sizes a layout group reads from an element (otherwise its graphic's or its own
 // group's preferred size), or keeps the element out of the layout. Negative values are unset.
 #include "engine/core/Component.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine::UI {
 
@@ -31,6 +32,7 @@ private:
     float _preferredHeight = -1.0f;
     float _flexibleWidth = -1.0f;
     float _flexibleHeight = -1.0f;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

@@ -11,14 +11,14 @@ namespace Engine::UI {
 
 LayoutGroup::ElementSizes LayoutGroup::SizesOf(RectTransform& child, Axis axis) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
-    const SceneObject& object = child.GetSceneObject();
+    const RectTransform::Parts& parts = child.GetParts();
     ElementSizes sizes;
-    if (auto* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->IsEnabled()) {
-        sizes.preferred = group->GetPreferredSize()[i];
-    } else if (auto* graphic = object.GetComponent<Graphic>(); graphic != nullptr && graphic->IsEnabled()) {
-        sizes.preferred = graphic->GetPreferredSize()[i];
+    if (parts.layout != nullptr && parts.layout->IsEnabled()) {
+        sizes.preferred = parts.layout->GetPreferredSize()[i];
+    } else if (parts.graphic != nullptr && parts.graphic->IsEnabled()) {
+        sizes.preferred = parts.graphic->GetPreferredSize()[i];
     }
-    if (const auto* element = object.GetComponent<LayoutElement>(); element != nullptr && element->IsEnabled()) {
+    if (const LayoutElement* element = parts.element; element != nullptr && element->IsEnabled()) {
         const float min = i == 0 ? element->GetMinWidth() : element->GetMinHeight();
         const float preferred = i == 0 ? element->GetPreferredWidth() : element->GetPreferredHeight();
         const float flexible = i == 0 ? element->GetFlexibleWidth() : element->GetFlexibleHeight();
@@ -30,16 +30,18 @@ LayoutGroup::ElementSizes LayoutGroup::SizesOf(RectTransform& child, Axis axis) 
     return sizes;
 }
 
+RectTransform& LayoutGroup::GetRectTransform() {
+    if (!_rect) _rect = &RectTransform::Of(GetSceneObject());
+    return *_rect;
+}
+
 const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
     _children.clear();
-    for (const Transform* child : GetTransform().Children()) {
-        const SceneObject& object = child->GetSceneObject();
-        if (!object.IsActiveInHierarchy()) continue;
-        auto* rect = object.GetComponent<RectTransform>();
-        if (rect == nullptr) continue;
-        const auto* element = object.GetComponent<LayoutElement>();
+    for (RectTransform* child : GetRectTransform().GetParts().children) {
+        if (child == nullptr || !child->GetSceneObject().IsActiveInHierarchy()) continue;
+        const LayoutElement* element = child->GetParts().element;
         if (element != nullptr && element->IsEnabled() && element->GetIgnoreLayout()) continue;
-        _children.push_back(rect);
+        _children.push_back(child);
     }
     return _children;
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine::UI {
 
@@ -45,6 +47,7 @@ public:
     static ElementSizes SizesOf(RectTransform& child, Axis axis);
 
 protected:
+    RectTransform& GetRectTransform();
     // The children that take part, in sibling order; the buffer is reused.
     const std::vector<RectTransform*>& CollectChildren();
     // Puts a child's top-left corner at `topLeft`, measured from the top-left of `rect` with y
@@ -55,6 +58,8 @@ private:
     Padding _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> _children;
+    Ref<RectTransform> _rect;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

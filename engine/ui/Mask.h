@@ -5,6 +5,7 @@
 // previous one, every inverted mask cuts another hole. Touches follow what is shown: a child is
 // not hit outside a mask, nor inside an inverted mask's hole.
 #include "engine/core/Component.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine::UI {
 
@@ -20,6 +21,7 @@ public:
 private:
     bool _inverted = false;
     bool _showMaskGraphic = true;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

@@ -1,12 +1,23 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace Engine::UI {
 
 namespace {
 
 int Index(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
+
+// A component destroyed this frame is still in memory until the frame ends.
+bool Gone(const Object* part) { return part != nullptr && !part->IsAlive(); }
 
 } // namespace
 
@@ -164,6 +175,37 @@ void RectTransform::Adopt() {
     _anchoredPosition = GetAnchoredPosition();
     _placedLocal = LocalPlanePosition();
     _adopted = true;
+}
+
+const RectTransform::Parts& RectTransform::GetParts() {
+    if (!PartsAreCurrent()) RefreshParts();
+    return _parts;
+}
+
+bool RectTransform::PartsAreCurrent() const {
+    if (_partsVersion != UiPartVersion::Current()) return false;
+    const auto& children = GetTransform().Children();
+    if (!std::equal(children.begin(), children.end(), _partsChildren.begin(), _partsChildren.end())) return false;
+    if (Gone(_parts.graphic) || Gone(_parts.mask) || Gone(_parts.group) || Gone(_parts.layout) ||
+        Gone(_parts.element) || Gone(_parts.canvas)) {
+        return false;
+    }
+    return std::none_of(_parts.children.begin(), _parts.children.end(), [](const RectTransform* child) { return Gone(child); });
+}
+
+void RectTransform::RefreshParts() {
+    const SceneObject& object = GetSceneObject();
+    _parts.graphic = object.GetComponent<Graphic>();
+    _parts.mask = object.GetComponent<Mask>();
+    _parts.group = object.GetComponent<CanvasGroup>();
+    _parts.layout = object.GetComponent<LayoutGroup>();
+    _parts.element = object.GetComponent<LayoutElement>();
+    _parts.canvas = object.GetComponent<Canvas>();
+    const auto& children = GetTransform().Children();
+    _partsChildren.assign(children.begin(), children.end());
+    _parts.children.clear();
+    for (const Transform* child : children) _parts.children.push_back(child->GetSceneObject().GetComponent<RectTransform>());
+    _partsVersion = UiPartVersion::Current();
 }
 
 void RectTransform::Place(const Rect& parentRect) {

@@ -5,16 +5,26 @@
 // folded back into the anchored position, so both ways of placing an element agree.
 // Children follow a parent's new size at the canvas's next layout pass.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiPartVersion.h"
 
 namespace Engine {
 class SceneObject;
 }
 
 namespace Engine::UI {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -61,6 +71,20 @@ public:
 
     RectTransform* GetParentRect() const;
 
+    // The interface components on this object and the rect transforms of its children (null
+    // where a child has none), in sibling order: what the canvas passes walk. They are looked
+    // up again only when interface components are made or go, or the children change.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        CanvasGroup* group = nullptr;
+        LayoutGroup* layout = nullptr;
+        LayoutElement* element = nullptr;
+        Canvas* canvas = nullptr;
+        std::vector<RectTransform*> children;
+    };
+    const Parts& GetParts();
+
     // ---- for the canvas's layout pass and layout groups, which know the parent's rectangle
     Rect ComputeRect(Vector2 parentSize) const;
     void ApplyLayout(const Rect& parentRect);
@@ -76,6 +100,8 @@ private:
     void Adopt();
     void Place(const Rect& parentRect);
     void Place() { Place(ParentRect()); }
+    bool PartsAreCurrent() const;
+    void RefreshParts();
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -86,6 +112,11 @@ private:
     Vector2 _placedLocal{0.0f, 0.0f};
     Vector2 _placedReference{0.0f, 0.0f};
     bool _adopted = false;
+
+    Parts _parts;
+    std::vector<const Transform*> _partsChildren;   // the children the parts were found for
+    std::uint64_t _partsVersion = 0;
+    UiPartVersion _partVersion;
 };
 
 } // namespace Engine::UI

@@ -13,7 +13,8 @@ void UiDrawList::Clear() {
 
 void UiDrawList::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
                          int texture) {
-    Quad quad;
+    _commands.push_back({CommandType::Quad, static_cast<std::uint32_t>(_quads.size()), MaskDepth(), false});
+    Quad& quad = _quads.emplace_back();
     quad.corners = corners;
     quad.uvs = uvs;
     // Only the texture's alpha shapes a mask, so a fading or tinted mask keeps its hole.
@@ -21,8 +22,6 @@ void UiDrawList::AddQuad(const std::array<Vector2, 4>& corners, const std::array
     quad.texture = texture;
     quad.stencilReference = MaskDepth();
     quad.maskShape = _shaping;
-    _commands.push_back({CommandType::Quad, static_cast<std::uint32_t>(_quads.size()), quad.stencilReference, false});
-    _quads.push_back(quad);
 }
 
 void UiDrawList::AddText(std::string_view text, Vector2 position, float size, Color color, int font) {
