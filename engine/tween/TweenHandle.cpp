@@ -136,7 +136,8 @@ void TweenSetters::Set(const TweenHandle& handle, TweenCallback which, std::func
     if (!record) return;
     const auto slot = static_cast<unsigned>(which);
     const auto bit = static_cast<std::uint8_t>(1u << slot);
-    record->callbacksSet = static_cast<std::uint8_t>(callback ? record->callbacksSet | bit : record->callbacksSet & ~bit);
+    const unsigned set = callback ? record->callbacksSet | bit : record->callbacksSet & ~bit;
+    record->callbacksSet = static_cast<std::uint8_t>(set);
     record->callbacks[slot] = std::move(callback);
 }
 

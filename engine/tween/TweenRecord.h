@@ -1,11 +1,11 @@
 #pragma once
 // One pooled tween or sequence as the TweenSystem stores it: timing, target, values, shape and
 // callbacks. Internal to the tween module; game code holds Tween and Sequence handles instead.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -75,8 +75,8 @@ struct TweenRecord {
     bool relative = false;
     bool endIsQuaternion = false;         // `value` holds a rotation, not Euler angles
     bool customEase = false;              // easeFunction or curve replaces `ease`
-    std::uint8_t callbacksSet = 0;        // a bit per TweenCallback, so unset ones cost no look
-    int loops = 1;                        // -1 plays forever
+    std::uint8_t callbacksSet = 0;        // a bit per TweenCallback: an unset one costs no read
+    int loops = 1;                        // plays in all; -1 forever
     int completedLoops = 0;
     float overshoot = kDefaultOvershoot;
     Ticks duration = 0;                   // one loop; for a sequence, its whole timeline

@@ -56,7 +56,8 @@ public:
         Detail::TweenSetters::Delay(*this, seconds);
         return Me();
     }
-    // The number of plays in all, -1 for endless; less than 1 plays once.
+    // The number of plays in all: -1 (any negative) is endless, 0 plays once. Inside a sequence an
+    // endless tween plays once.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         Detail::TweenSetters::Loops(*this, loops, type);
         return Me();

@@ -94,7 +94,8 @@ TweenSystem* TweenSystem::Current() {
 
 TweenRecord& TweenSystem::Create(TweenKind kind, Transform& transform, Vector4 value, float duration) {
     TweenRecord& record = Allocate(kind, duration);
-    const bool shakes = kind == TweenKind::ShakePosition || kind == TweenKind::ShakeScale || kind == TweenKind::ShakeRotation;
+    const bool shakes =
+        kind == TweenKind::ShakePosition || kind == TweenKind::ShakeScale || kind == TweenKind::ShakeRotation;
     if (shakes && !_sparePoints.empty()) {
         record.shakePoints = std::move(_sparePoints.back());
         _sparePoints.pop_back();
@@ -438,14 +439,16 @@ void TweenSystem::RewindItems(TweenRecord& sequence) {
 
 bool TweenSystem::Fire(TweenRecord& record, TweenCallback callback) {
     const auto slot = static_cast<unsigned>(callback);
-    if (!(record.callbacksSet & (1u << slot))) return true;
+    const unsigned bit = 1u << slot;
+    if (!(record.callbacksSet & bit)) return true;
     const std::uint32_t generation = record.generation;
-    // Moved out while it runs, so the callback may replace itself or kill its own tween.
+    // Moved out while it runs, so the callback may replace or clear itself, or kill its own tween.
     std::function<void()> running = std::move(record.callbacks[slot]);
     record.callbacks[slot] = nullptr;
     running();
     if (!IsLive(record, generation)) return false;
-    if (!record.callbacks[slot]) record.callbacks[slot] = std::move(running);
+    const bool untouched = (record.callbacksSet & bit) && !record.callbacks[slot];
+    if (untouched) record.callbacks[slot] = std::move(running);
     return true;
 }
 

@@ -154,7 +154,9 @@ TEST(Sequence, KillingASequenceKillsWhatItHoldsWithoutCompletionCallbacks) {
     StepFrames(world, 3);
     child.Kill();
     EXPECT_TRUE(child.IsActive()) << "a nested tween is controlled through its sequence";
-    sequence.Kill();
+    Tween kept = sequence;   // as game code keeps any running animation
+    kept.Kill();
+    EXPECT_FALSE(sequence.IsActive());
     EXPECT_FALSE(child.IsActive());
     const int writes = value.writes;
     StepFrames(world, 20);

@@ -334,13 +334,15 @@ TEST(TweenSystem, AKeptTweenPausesPlaysRestartsAndRewinds) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST(TweenSystem, CallbacksMayKillTheirOwnTweenOrOthersAndReplaceThemselves) {
+TEST(TweenSystem, CallbacksMayKillTheirOwnTweenOrOthersAndReplaceOrClearThemselves) {
     World world;
     Value selfKilled;
     Value victim;
     Value replacer;
+    Value clearer;
     int completions = 0;
     int replacedRuns = 0;
+    int clearingRuns = 0;
     Tween victimTween = victim.To(1.0f, 1.0f).OnComplete([&] { ++completions; });
     Tween self;
     self = selfKilled.To(1.0f, 1.0f).OnUpdate([&] {
@@ -351,11 +353,17 @@ TEST(TweenSystem, CallbacksMayKillTheirOwnTweenOrOthersAndReplaceThemselves) {
     replacing = replacer.To(1.0f, 0.5f).OnUpdate([&] {
         replacing.OnUpdate([&] { ++replacedRuns; });
     });
+    Tween clearing;
+    clearing = clearer.To(1.0f, 0.5f).OnUpdate([&] {
+        ++clearingRuns;
+        clearing.OnUpdate(nullptr);
+    });
     StepFrames(world, 10);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(selfKilled.writes, 1);
     EXPECT_FALSE(victimTween.IsActive());
     EXPECT_EQ(replacedRuns, 4) << "the replacement runs from the next update on";
+    EXPECT_EQ(clearingRuns, 1);
 }
 
 TEST(TweenSystem, KillAllStopsEverythingAndCountsIt) {

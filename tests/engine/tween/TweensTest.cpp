@@ -88,12 +88,15 @@ TEST(Tweens, PunchesAndShakesWanderAwayAndReturnExactlyToTheStart) {
         float leastWander;
     };
     const Case cases[] = {
-        {"PunchPosition", [](Transform& t) { return Tweens::PunchPosition(t, {0.0f, 1.0f, 0.0f}, 1.0f); }, position, 0.5f},
+        {"PunchPosition", [](Transform& t) { return Tweens::PunchPosition(t, {0.0f, 1.0f, 0.0f}, 1.0f); },
+         position, 0.5f},
         {"PunchScale", [](Transform& t) { return Tweens::PunchScale(t, Vector3(0.5f), 0.6f, 8, 0.3f); }, scale, 0.3f},
-        {"PunchRotation", [](Transform& t) { return Tweens::PunchRotation(t, {0.0f, 0.0f, 30.0f}, 0.5f); }, rotation, 0.1f},
+        {"PunchRotation", [](Transform& t) { return Tweens::PunchRotation(t, {0.0f, 0.0f, 30.0f}, 0.5f); },
+         rotation, 0.1f},
         {"ShakePosition", [](Transform& t) { return Tweens::ShakePosition(t, 1.0f, 0.5f); }, position, 0.2f},
         {"ShakeRotation", [](Transform& t) { return Tweens::ShakeRotation(t, 0.5f, 45.0f, 20); }, rotation, 0.1f},
-        {"ShakeScale", [](Transform& t) { return Tweens::ShakeScale(t, 0.8f, Vector3(0.4f), 10, 90.0f, false); }, scale, 0.1f},
+        {"ShakeScale", [](Transform& t) { return Tweens::ShakeScale(t, 0.8f, Vector3(0.4f), 10, 90.0f, false); },
+         scale, 0.1f},
     };
     for (const Case& c : cases) {
         Random::InitState(7);
@@ -180,7 +183,8 @@ TEST(Tweens, RotationGoesTheShortWayUnlessToldToTurnThroughTheAngles) {
             Transform& spinner = world.CreateObject("Spinner", &parent).GetTransform();
             spinner.SetLocalEulerAngles({0.0f, c.from, 0.0f});
             const Vector3 end{0.0f, c.to, 0.0f};
-            Tween tween = local ? Tweens::LocalRotate(spinner, end, 1.0f, c.mode) : Tweens::Rotate(spinner, end, 1.0f, c.mode);
+            Tween tween = local ? Tweens::LocalRotate(spinner, end, 1.0f, c.mode)
+                                : Tweens::Rotate(spinner, end, 1.0f, c.mode);
             tween.SetEase(Ease::Linear).SetRelative(c.relative);
             StepFrames(world, 5);
             EXPECT_LT(std::abs(DeltaAngle(Yaw(spinner), c.halfway)), 0.01f)
