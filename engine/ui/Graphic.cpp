@@ -7,7 +7,13 @@
 
 namespace Engine::UI {
 
-void Graphic::Awake() { GetRectTransform(); }
+void Graphic::Awake() {
+    GetRectTransform();
+    // A button added before its image still shows its states on it.
+    if (auto* selectable = GetSceneObject().GetComponent<Selectable>(); selectable != nullptr && !selectable->GetTargetGraphic()) {
+        selectable->SetTargetGraphic(this);
+    }
+}
 
 RectTransform& Graphic::GetRectTransform() { return RectTransform::Of(GetSceneObject()); }
 

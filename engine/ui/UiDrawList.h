@@ -36,7 +36,7 @@ public:
     struct TextRun {
         std::uint32_t offset = 0;   // into the list's text buffer; see TextOf
         std::uint32_t length = 0;
-        Vector2 position{0.0f};     // bottom-left of the run's one-line block, screen pixels
+        Vector2 position{0.0f};     // bottom-left of the run's one-line block, screen pixels; runs draw upright
         float size = 0.0f;          // pixels
         Color color;
         int font = 0;

@@ -37,6 +37,16 @@ TEST(Button, TintFollowsPressAndInteractableWithoutTouchingTheImageColour) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Button, FindsAnImageAddedAfterItAsItsTargetGraphic) {
+    UiScene scene;
+    RectTransform& rect = scene.Add("button", {0, 0}, {100, 100});
+    auto& button = rect.GetSceneObject().AddComponent<Button>();
+    auto& image = rect.GetSceneObject().AddComponent<Image>();
+    EXPECT_EQ(button.GetTargetGraphic(), &image);
+    button.SetInteractable(false);
+    EXPECT_EQ(scene.Draw().Quads()[0].color, button.GetColors().disabled);
+}
+
 TEST(Toggle, ClickFlipsItAndShowsTheCheckMarkWhileOn) {
     UiScene scene;
     Image& box = scene.Add<Image>("box", {0, 0}, {100, 100});
