@@ -210,3 +210,40 @@ TEST(Sequence, AnEmptySequenceCompletesAtItsFirstUpdate) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(sequence.IsActive());
 }
+
+TEST(Sequence, AKeptSequenceRestartsAndRewindsEverythingInIt) {
+    World world;
+    Value first;
+    Value second;
+    int callbacks = 0;
+    int completions = 0;
+    Sequence sequence = Tweens::CreateSequence();
+    sequence.Append(first.To(1.0f, 0.5f).SetEase(Ease::Linear))
+        .Append(second.To(1.0f, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f))   // plays 0.75 .. 1.25
+        .AppendCallback([&] { ++callbacks; })
+        .SetAutoKill(false)
+        .OnComplete([&] { ++completions; });
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1.25f);
+    StepFrames(world, 3, kQuarter);
+    EXPECT_NEAR(first.current, 1.0f, 1e-5f);
+    EXPECT_EQ(second.writes, 1) << "its delay ends at 0.75 s";
+    StepFrames(world, 3, kQuarter);
+    EXPECT_TRUE(sequence.IsComplete());
+    EXPECT_EQ(callbacks, 1);
+
+    sequence.Restart();
+    EXPECT_EQ(first.current, 0.0f);
+    EXPECT_EQ(second.current, 0.0f);
+    StepFrames(world, 1, kQuarter);
+    EXPECT_NEAR(first.current, 0.5f, 1e-5f);
+    sequence.Rewind();
+    EXPECT_EQ(first.current, 0.0f);
+    StepFrames(world, 4, kQuarter);
+    EXPECT_EQ(first.current, 0.0f) << "rewound sequences wait paused";
+    sequence.Play();
+    StepFrames(world, 5, kQuarter);
+    EXPECT_EQ(second.current, 1.0f);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(sequence.IsActive());
+}
