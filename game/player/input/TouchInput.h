@@ -10,6 +10,8 @@
 
 namespace Infrastructure {
 
+class Joystick;
+
 class TouchInput : public Singleton<TouchInput> {
 public:
     // Raised whatever Active says.
@@ -23,14 +25,27 @@ public:
     // The source's direction while Active, else (0, 0); also (0, 0) without an instance or source.
     static Engine::Vector2 Axis();
 
+    // The scene's joystick: its direction becomes the axis, and while this is enabled its
+    // touches are relayed as OnTap and OnRelease.
+    void SetJoystick(Joystick* joystick);
+
     // Not owned. A source that is a component reads as gone once it is destroyed; any other
     // source must outlive its use or be cleared with nullptr.
     void SetAxisSource(IAxisSource* source);
     IAxisSource* AxisSource() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Subscribe(bool subscribe);
+
     static inline bool _active = true;
 
+    Engine::Ref<Joystick> _joystick;
+    Engine::EventToken _tapToken = 0;
+    Engine::EventToken _releaseToken = 0;
+    bool _subscribed = false;
     IAxisSource* _axisSource = nullptr;
     Engine::Ref<Engine::Component> _axisSourceComponent;   // set when the source is a component
 };
