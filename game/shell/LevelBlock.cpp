@@ -1,0 +1,98 @@
+#include "game/shell/LevelBlock.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/JsonGlmFields.h"
+#include "engine/storage/JsonReader.h"
+
+namespace Infrastructure {
+
+void LevelBlock::RegisterTemplates() {
+    Engine::Templates::Register(std::string(kGroundTemplate),
+                                [](Engine::World& world) -> Engine::SceneObject& { return Build(world, Kind::Ground); });
+    Engine::Templates::Register(std::string(kObstacleTemplate),
+                                [](Engine::World& world) -> Engine::SceneObject& { return Build(world, Kind::Obstacle); });
+}
+
+Engine::SceneObject& LevelBlock::Build(Engine::World& world, Kind kind) {
+    return world.Construct([kind](Engine::World& w) -> Engine::SceneObject& {
+        const bool ground = kind == Kind::Ground;
+        Engine::SceneObject& root = w.CreateObject(std::string(ground ? kGroundTemplate : kObstacleTemplate));
+        Engine::SceneObject& visual = w.CreateObject("Mesh", &root.GetTransform());
+        auto& renderer = visual.AddComponent<Engine::MeshRenderer>();
+        renderer.SetMesh(w.System<Engine::RenderSystem>().Primitive(Engine::PrimitiveShape::Box));
+        // The ground receives the blob shadows; it must not cast one over itself.
+        renderer.SetCastsShadow(!ground);
+        auto& block = root.AddComponent<LevelBlock>();
+        block._renderer = renderer;
+        block._collider = root.AddComponent<Engine::BoxCollider>();
+        block._navigationSource = root.AddComponent<Engine::NavMeshSource>();
+        block.Setup(kind, ground ? kGroundSize : kObstacleSize, ground ? kGroundColor : kObstacleColor);
+        return root;
+    });
+}
+
+void LevelBlock::Setup(Kind kind, Engine::Vector3 size, Engine::Color color) {
+    _kind = kind;
+    _size = size;
+    _color = color;
+}
+
+void LevelBlock::ReadLevelParameters(const Engine::JsonReader& parameters) {
+    if (!parameters.Exists()) return;
+    for (const auto& [name, field] : parameters.Members()) {
+        if (name != "size" && name != "color") field.Fail("unknown field");
+    }
+    const Engine::JsonReader size = parameters.Field("size");
+    size.Get(_size);
+    if (size.Exists() && (_size.x <= 0.0f || _size.y <= 0.0f || _size.z <= 0.0f)) {
+        size.Fail("expected three sizes above 0");
+    }
+    const Engine::JsonReader color = parameters.Field("color");
+    if (!color.Exists()) return;
+    const auto parsed = color.Node()->is_string() ? Engine::Color::FromHex(color.Node()->get<std::string>())
+                                                  : std::nullopt;
+    if (!parsed) {
+        color.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
+        return;
+    }
+    _color = *parsed;
+}
+
+Engine::Vector3 LevelBlock::LocalCenter() const {
+    return {0.0f, _kind == Kind::Ground ? -_size.y * 0.5f : _size.y * 0.5f, 0.0f};
+}
+
+void LevelBlock::Awake() {
+    const Engine::Vector3 center = LocalCenter();
+    if (Engine::MeshRenderer* renderer = _renderer.Get()) {
+        renderer->SetColor(_color);
+        renderer->GetTransform().SetLocalPosition(center);
+        renderer->GetTransform().SetLocalScale(_size);
+    }
+    if (Engine::BoxCollider* collider = _collider.Get()) {
+        collider->SetCenter(center);
+        collider->SetSize(_size);
+    }
+    Engine::NavMeshSource* source = _navigationSource.Get();
+    if (!source) return;
+    // Baked from where the level put the block; static geometry does not move afterwards.
+    const Engine::Transform& transform = GetTransform();
+    const Engine::Vector3 worldSize = _size * transform.GetLossyScale();
+    Engine::NavMeshGeometry& geometry = source->GetGeometry();
+    geometry.Clear();
+    if (_kind == Kind::Ground) {
+        geometry.AddGround(transform.GetPosition(), {worldSize.x, worldSize.z});
+    } else {
+        geometry.AddBox(transform.TransformPoint(center), worldSize, transform.GetRotation());
+    }
+}
+
+} // namespace Infrastructure

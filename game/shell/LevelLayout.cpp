@@ -1,0 +1,115 @@
+#include "game/shell/LevelLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "engine/base/Format.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonGlmFields.h"
+#include "game/shell/ILevelParameters.h"
+#include "game/shell/UniqueID.h"
+
+namespace Infrastructure {
+
+namespace {
+
+using Engine::JsonReader;
+
+bool ExpectObject(const JsonReader& node, std::string_view what) {
+    if (node.Node()->is_object()) return true;
+    node.Fail(Engine::Format("expected an object of {0}", what));
+    return false;
+}
+
+// A misspelt field would silently keep its default.
+template <size_t N>
+void RejectUnknown(const JsonReader& node, const std::array<std::string_view, N>& known) {
+    for (const auto& [name, field] : node.Members()) {
+        if (std::ranges::find(known, name) == known.end()) field.Fail("unknown field");
+    }
+}
+
+void ReadPlacement(const JsonReader& node, LevelLayout::Placement& placement) {
+    node.Read("position", placement.position).Read("rotation", placement.rotation);
+}
+
+ILevelParameters* ParameterReaderOf(const Engine::SceneObject& root) {
+    for (const auto& component : root.Components()) {
+        if (auto* reader = dynamic_cast<ILevelParameters*>(component.get())) return reader;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LevelLayout LevelLayout::Load(std::string_view relativePath) { return Read(Engine::AuthoredData::Open(relativePath)); }
+
+LevelLayout LevelLayout::Read(const JsonReader& reader) {
+    LevelLayout layout;
+    if (!ExpectObject(reader, "playerStart and objects")) return layout;
+    RejectUnknown(reader, std::array<std::string_view, 2>{"playerStart", "objects"});
+
+    const JsonReader start = reader.Field("playerStart");
+    if (start.Exists() && ExpectObject(start, "position and rotation")) {
+        RejectUnknown(start, std::array<std::string_view, 2>{"position", "rotation"});
+        ReadPlacement(start, layout._playerStart);
+    }
+
+    for (const JsonReader& node : reader.RequiredArray("objects")) {
+        if (!ExpectObject(node, "template, id, position, rotation, scale and parameters")) continue;
+        RejectUnknown(node, std::array<std::string_view, 6>{"template", "id", "position", "rotation", "scale",
+                                                            "parameters"});
+        Entry entry(node);
+        node.Required("template", entry.templateName).Read("id", entry.id);
+        if (entry.templateName.empty()) node.Field("template").Fail("expected a template name, found \"\"");
+        ReadPlacement(node, entry.placement);
+        node.Read("scale", entry.scale);
+        const JsonReader parameters = node.Field("parameters");
+        if (parameters.Exists()) ExpectObject(parameters, "the template's parameters");
+        const bool repeated = !entry.id.empty() && std::ranges::find(layout._entries, entry.id, &Entry::id) !=
+                                                       layout._entries.end();
+        if (repeated) node.Field("id").Fail(Engine::Format("the id \"{0}\" is already used", entry.id));
+        layout._entries.push_back(std::move(entry));
+    }
+    return layout;
+}
+
+std::vector<Engine::SceneObject*> LevelLayout::Instantiate(Engine::World& world, Engine::Transform* parent) const {
+    for (const Entry& entry : _entries) {
+        if (!Engine::Templates::Has(entry.templateName)) {
+            entry.node.Field("template").Fail(Engine::Format("no template named \"{0}\" is registered", entry.templateName));
+        }
+    }
+    std::vector<Engine::SceneObject*> roots;
+    roots.reserve(_entries.size());
+    for (const Entry& entry : _entries) roots.push_back(&Build(world, entry, parent));
+    return roots;
+}
+
+Engine::SceneObject& LevelLayout::Build(Engine::World& world, const Entry& entry, Engine::Transform* parent) {
+    const Engine::TemplateBuilder& builder = *Engine::Templates::Find(entry.templateName);
+    return world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+        Engine::SceneObject& root = builder(w);
+        Engine::Transform& transform = root.GetTransform();
+        if (parent) transform.SetParent(parent, false);
+        transform.SetLocalPositionAndRotation(entry.placement.position, Engine::Euler(entry.placement.rotation));
+        transform.SetLocalScale(transform.GetLocalScale() * entry.scale);
+        if (!entry.id.empty()) {
+            root.SetName(entry.id);
+            if (auto* identity = root.GetComponent<UniqueID>()) identity->SetID(entry.id);
+        }
+        const JsonReader parameters = entry.Parameters();
+        if (ILevelParameters* reader = ParameterReaderOf(root)) {
+            reader->ReadLevelParameters(parameters);
+        } else if (parameters.Exists()) {
+            parameters.Fail(Engine::Format("the template \"{0}\" takes no parameters", entry.templateName));
+        }
+        return root;
+    });
+}
+
+} // namespace Infrastructure
