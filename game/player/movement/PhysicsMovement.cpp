@@ -31,6 +31,10 @@ Engine::Vector3 PhysicsMovement::PhysicsVelocity() const {
     return body ? body->GetVelocity() : Engine::Vector3(0.0f);
 }
 
+void PhysicsMovement::Move(Engine::Vector3 input) {
+    if (IsEnabled()) _input = input;
+}
+
 void PhysicsMovement::Warp(Engine::Vector3 position) {
     if (Engine::Rigidbody* body = Body()) body->SetPosition(position);
 }
@@ -57,9 +61,13 @@ void PhysicsMovement::FixedUpdate() {
     Engine::Rigidbody* body = Body();
     if (!body) return;
     const float step = GetWorld().GetTime().fixedDeltaTime;
+    // A velocity change takes effect at once here. The animation shows what the last step really
+    // did (a wall stops the run, the downward push is no run); the turn follows the velocity just
+    // asked for, so pressing into a wall does not turn the character away from it.
+    const Engine::Vector3 stepVelocity = CurrentVelocity();
     MoveCheck(*body, step);
-    RotateCheck(step);
-    Animate();
+    RotateCheck(CurrentVelocity(), step);
+    Animate(stepVelocity);
 }
 
 const CharacterData& PhysicsMovement::Data() const {
@@ -80,8 +88,7 @@ void PhysicsMovement::MoveCheck(Engine::Rigidbody& body, float step) {
     body.AddForce(push - Engine::Normalized(velocity) * slowDown, Engine::ForceMode::VelocityChange);
 }
 
-void PhysicsMovement::RotateCheck(float step) {
-    const Engine::Vector3 velocity = CurrentVelocity();
+void PhysicsMovement::RotateCheck(Engine::Vector3 velocity, float step) {
     // The heading is taken from the horizontal part alone, so falling does not bend it.
     const Engine::Vector3 horizontal(velocity.x, 0.0f, velocity.z);
     if (Engine::SqrMagnitude(horizontal) <= kMinimumSqrTurnSpeed) return;
@@ -92,8 +99,8 @@ void PhysicsMovement::RotateCheck(float step) {
     transform.SetRotation(Engine::Euler(0.0f, yaw, 0.0f));
 }
 
-void PhysicsMovement::Animate() {
-    if (CharacterAnimator* animator = _character->Animator()) animator->SetSpeed(Engine::Magnitude(CurrentVelocity()));
+void PhysicsMovement::Animate(Engine::Vector3 velocity) {
+    if (CharacterAnimator* animator = _character->Animator()) animator->SetSpeed(Engine::Magnitude(velocity));
 }
 
 } // namespace Gameplay::Characters

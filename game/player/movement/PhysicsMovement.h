@@ -34,7 +34,8 @@ public:
     Engine::Vector3 PhysicsVelocity() const;
     Engine::Vector3 Input() const { return _input; }
 
-    void Move(Engine::Vector3 input) override { _input = input; }
+    // Ignored while disabled (a dead character), so a driver calling every frame changes nothing.
+    void Move(Engine::Vector3 input) override;
     void Warp(Engine::Vector3 position) override;
     bool IsStopped() const override;
     Engine::Vector3 CurrentVelocity() const override;
@@ -48,8 +49,8 @@ private:
     const CharacterData& Data() const;
     Engine::Rigidbody* Body() const;
     void MoveCheck(Engine::Rigidbody& body, float step);
-    void RotateCheck(float step);
-    void Animate();
+    void RotateCheck(Engine::Vector3 velocity, float step);
+    void Animate(Engine::Vector3 velocity);
 
     Engine::Ref<CharacterBase> _character;
     Engine::Vector3 _input{0.0f};

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "PlayerScene.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "game/player/characters/CharacterAnimator.h"
 
 using namespace PlayerTesting;
 using Engine::Vector2;
@@ -53,6 +55,10 @@ Engine::SceneObject& MakeCamera(Engine::World& world, float pitch, float yaw) {
     camera.SetTag(Engine::Camera::kMainCameraTag);
     camera.GetTransform().SetPositionAndRotation(Vector3(0.0f, 10.0f, -10.0f), Engine::Euler(pitch, yaw, 0.0f));
     return camera;
+}
+
+float AnimatedSpeed(const PlayerScene& scene) {
+    return scene.player.Animator()->GetAnimator()->GetFloat(Engine::Animator::StringToHash("Speed"));
 }
 
 } // namespace
@@ -184,8 +190,20 @@ TEST(PhysicsMovement, AWallStopsTheRunAndTheRunAnimation) {
     EXPECT_LT(scene.Position().z, 3.5f - 0.35f + 0.02f) << "the capsule's front stays at the wall's face";
     EXPECT_GT(scene.Position().z, 3.0f);
     EXPECT_LT(Engine::Magnitude(scene.Movement().CurrentVelocity() * Vector3(1.0f, 0.0f, 1.0f)), 0.1f);
-    EXPECT_NEAR(scene.Yaw(), 0.0f, 0.5f);
+    EXPECT_LT(AnimatedSpeed(scene), 0.1f);
+    EXPECT_NEAR(scene.Yaw(), 0.0f, 0.5f) << "still faces the wall it pushes against";
     EXPECT_NEAR(scene.Position().y, 0.0f, 0.02f) << "stands on the ground, pushed down, not up the wall";
+}
+
+TEST(PhysicsMovement, StandingStillOnTheGroundAnimatesNoRun) {
+    PlayerScene scene;
+    scene.Seconds(0.5f);
+    EXPECT_LT(AnimatedSpeed(scene), 1e-3f) << "the downward push is not a run";
+    EXPECT_TRUE(scene.player.Animator()->GetAnimator()->GetCurrentStateInfo().IsName("Idle"));
+    scene.stick.SetDirection({0.0f, 1.0f});
+    scene.Seconds(0.5f);
+    EXPECT_GT(AnimatedSpeed(scene), 5.0f);
+    EXPECT_TRUE(scene.player.Animator()->GetAnimator()->GetCurrentStateInfo().IsName("Run"));
 }
 
 // Ground contact friction takes about a twentieth of the speed every step: the player's collider
