@@ -63,8 +63,8 @@ bool RoutineScheduler::IsDue(const RoutineRecord& record) const {
     const bool laterFrame = time.frameCount > record.suspendFrame;
     switch (record.wait) {
         case RoutineWaitKind::NextFrame: return laterFrame;
-        case RoutineWaitKind::Seconds: return laterFrame && time.time >= record.wakeTime;
-        case RoutineWaitKind::SecondsRealtime: return laterFrame && time.unscaledTime >= record.wakeTime;
+        case RoutineWaitKind::Seconds: return laterFrame && time.time + kTimeTolerance >= record.wakeTime;
+        case RoutineWaitKind::SecondsRealtime: return laterFrame && time.unscaledTime + kTimeTolerance >= record.wakeTime;
         case RoutineWaitKind::Until: return laterFrame && record.predicate();
         case RoutineWaitKind::While: return laterFrame && !record.predicate();
         case RoutineWaitKind::Routine: {

@@ -3,6 +3,10 @@
 // nothing here reads the wall clock. Fields follow the names game programmers know.
 namespace Engine {
 
+// Waits and delays count as over this close to their end: frame times summed in floating point
+// would otherwise end a 0.3 s wait over three 0.1 s frames one frame late.
+inline constexpr double kTimeTolerance = 1e-5;
+
 struct Time {
     float deltaTime = 0.0f;            // scaled frame time, 0 while timeScale is 0
     float unscaledDeltaTime = 0.0f;    // real frame time

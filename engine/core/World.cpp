@@ -331,7 +331,7 @@ void World::RunDelayedCalls() {
     for (auto it = _delayedCalls.begin(); it != _delayedCalls.end(); ++it) {
         const double now = it->realtime ? _time.unscaledTime : _time.time;
         if (!it->owner) continue;
-        if (now >= it->dueTime) {
+        if (now + kTimeTolerance >= it->dueTime) {
             _dueCalls.push_back(std::move(*it));
         } else {
             if (keep != it) *keep = std::move(*it);
@@ -478,7 +478,7 @@ void World::RunTimedDestroys() {
     std::erase_if(_timedDestroys, [&](const TimedDestroy& entry) {
         SceneObject* object = entry.object.Get();
         if (!object) return true;
-        if (_time.time < entry.dueTime) return false;
+        if (_time.time + kTimeTolerance < entry.dueTime) return false;
         Destroy(*object);
         return true;
     });

@@ -181,6 +181,15 @@ void Overlay::DrawQuad(const ScreenRect& rect, const ScreenRect& uv, Color color
     if (_shaping) _maskShapes.push_back({corners, texture});
 }
 
+void Overlay::DrawQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
+                       TextureId texture) {
+    const auto bytes = ToBytes(color);
+    const std::array<Vertex, 4> vertices = {Vertex{corners[0], uvs[0], bytes}, Vertex{corners[1], uvs[1], bytes},
+                                            Vertex{corners[2], uvs[2], bytes}, Vertex{corners[3], uvs[3], bytes}};
+    AppendQuad(vertices, texture);
+    if (_shaping) _maskShapes.push_back({vertices, texture});
+}
+
 Vector2 Overlay::MeasureText(std::string_view text, float size, FontId font) {
     Font* found = FindFont(font);
     return found != nullptr ? found->MeasureText(text, size) : Vector2(0.0f);

@@ -51,6 +51,10 @@ public:
     // `uv` picks the atlas region in 0..1 from the texture's top-left; `color` tints it.
     void DrawQuad(const ScreenRect& rect, const ScreenRect& uv = kFullTexture,
                   Color color = Color::White, TextureId texture = kWhiteTexture);
+    // A quad with free corners (bottom-left, bottom-right, top-right, top-left) and a uv per corner:
+    // rotated interface elements and radial fill pieces.
+    void DrawQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
+                  TextureId texture = kWhiteTexture);
     // Width of the widest line and height of the block, in pixels, for `size` pixel text.
     Vector2 MeasureText(std::string_view text, float size, FontId font = kDefaultFont);
     // UTF-8 text, left-aligned, with the block's bottom-left corner at `position`.

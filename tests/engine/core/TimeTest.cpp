@@ -45,3 +45,20 @@ TEST(Time, FixedUpdateSeesTheFixedDelta) {
     EXPECT_FLOAT_EQ(probe.seen, 0.02f);
     EXPECT_FLOAT_EQ(world.GetTime().deltaTime, 0.05f);
 }
+
+TEST(Time, WaitsEndOnTheFrameThatReachesThemDespiteRounding) {
+    struct Case { float frame; float wait; int expectedFrames; };
+    const Case cases[] = {{0.1f, 0.3f, 3}, {1.0f / 60.0f, 0.5f, 30}, {1.0f / 30.0f, 1.0f, 30}, {0.02f, 0.06f, 3}};
+    for (const Case& c : cases) {
+        World world;
+        struct Host : Component {};
+        auto& host = world.CreateObject("Host").AddComponent<Host>();
+        int doneAt = -1;
+        host.StartRoutine([](float wait, int& done, World& w) -> Routine {
+            co_await WaitForSeconds(wait);
+            done = w.GetTime().frameCount;
+        }(c.wait, doneAt, world));
+        for (int i = 0; i < c.expectedFrames + 2; ++i) world.Step(c.frame);
+        EXPECT_EQ(doneAt, c.expectedFrames) << c.wait << " s in frames of " << c.frame;
+    }
+}
