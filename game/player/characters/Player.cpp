@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/pets/Health.h"
+#include "game/player/camera/CameraProvider.h"
 
 namespace Gameplay::Characters {
 
@@ -9,6 +10,11 @@ namespace {
 constexpr std::int32_t kHealKey = 'h';
 constexpr std::int32_t kHurtKey = 'b';
 } // namespace
+
+void Player::Start() {
+    CharacterBase::Start();
+    Gameplay::Providers::CameraProvider::SetPlayerTarget(&GetTransform());
+}
 
 void Player::Update() {
     if (!_developerKeysEnabled) return;

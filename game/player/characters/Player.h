@@ -1,6 +1,7 @@
 #pragma once
-// The player's character: the shared character body plus what only the player does. Developer
-// builds can switch on the desktop keys H (+10 health) and B (-10 health).
+// The player's character: the shared character body plus what only the player does: it becomes
+// the camera's follow target at its first frame. Developer builds can switch on the desktop keys
+// H (+10 health) and B (-10 health).
 #include "game/player/characters/CharacterBase.h"
 
 namespace Gameplay::Characters {
@@ -13,6 +14,7 @@ public:
     static bool DeveloperKeysEnabled() { return _developerKeysEnabled; }
     static void SetDeveloperKeysEnabled(bool enabled) { _developerKeysEnabled = enabled; }
 
+    void Start() override;
     void Update() override;
 
 private:

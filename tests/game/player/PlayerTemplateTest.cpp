@@ -5,6 +5,7 @@
 
 #include "PlayerScene.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +14,7 @@
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/Health.h"
 #include "game/pets/InteractionZone.h"
+#include "game/player/camera/CameraRig.h"
 #include "game/player/characters/CharacterAnimator.h"
 
 using namespace PlayerTesting;
@@ -91,4 +93,14 @@ TEST_F(PlayerTemplateTest, TheZonesFollowThePlayerAndNeverReportItsOwnBody) {
     scene.stick.SetDirection({1.0f, 0.0f});
     scene.Seconds(0.6f);
     EXPECT_EQ(visitors, (std::vector<std::string>{"Ground", "Post"})) << "the post came within reach as the player walked up";
+}
+
+TEST(PlayerCamera, ThePlayerBecomesTheCameraTargetAtItsFirstFrame) {
+    PlayerScene scene;
+    Gameplay::Providers::CameraRig::Build(scene.world, {});
+    ASSERT_NE(Gameplay::Providers::CameraProvider::Player(), nullptr);
+    EXPECT_EQ(Gameplay::Providers::CameraProvider::Player()->GetFollow(), nullptr);
+    scene.Frames(1);
+    EXPECT_EQ(Gameplay::Providers::CameraProvider::Player()->GetFollow(), &scene.player.GetTransform());
+    EXPECT_EQ(Gameplay::Providers::CameraProvider::FarPlayer()->GetLookAt(), &scene.player.GetTransform());
 }
