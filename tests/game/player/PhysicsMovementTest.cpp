@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayerScene.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/player/characters/CharacterAnimator.h"
@@ -215,4 +216,20 @@ TEST(PhysicsMovement, DISABLED_RunsAtFullSpeedOnTheGround) {
     const Vector3 start = scene.Position();
     scene.Seconds(1.0f);
     EXPECT_NEAR(scene.Position().z - start.z, 6.0f, 0.05f);
+}
+
+TEST(PhysicsMovement, RunningAndTurningAllocateNothingOnceWarm) {
+    PlayerScene scene;
+    MakeCamera(scene.world, 50.0f, 0.0f);
+    scene.stick.SetDirection({0.0f, 1.0f});
+    scene.Seconds(1.0f);
+    EngineTests::ScopedAllocationCount allocations;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float angle = static_cast<float>(frame) * 0.05f;
+        scene.stick.SetDirection({std::sin(angle), std::cos(angle)});
+        scene.Frames(1);
+    }
+    scene.stick.SetDirection({0.0f, 0.0f});
+    scene.Seconds(0.5f);
+    EXPECT_EQ(allocations.Count(), 0);
 }
