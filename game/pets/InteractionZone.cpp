@@ -9,6 +9,8 @@ namespace Gameplay::Characters {
 void InteractionZone::SetCollider(Engine::SphereCollider& collider) { _collider = collider; }
 
 void InteractionZone::Init(float radius) {
+    // Owners may size the zone before its creation call has looked for the sphere.
+    if (!_collider) _collider = GetComponent<Engine::SphereCollider>();
     if (_collider) _collider->SetRadius(radius);
 }
 
