@@ -1,10 +1,32 @@
 #include "game/shell/GameScenes.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/AuthoringError.h"
+#include "game/shell/LevelLayout.h"
 #include "game/shell/Loader.h"
 #include "game/shell/MainController.h"
 
 namespace Game {
+
+namespace {
+
+// Wrong level data stops the level with its one line; the scene stays without it.
+void BuildLevel(Engine::World& world) {
+    try {
+        const Infrastructure::LevelLayout layout = Infrastructure::LevelLayout::Load(kTestGroundLevel);
+        Engine::SceneObject& level = world.CreateObject("Level");
+        layout.Instantiate(world, &level.GetTransform());
+        world.Instantiate(kCameraRigTemplate);
+        world.Instantiate(kTouchControlsTemplate);
+        const Infrastructure::LevelLayout::Placement& start = layout.PlayerStart();
+        world.Instantiate(kPlayerTemplate, start.position, Engine::Euler(start.rotation));
+    } catch (const Engine::AuthoringError& error) {
+        Engine::Log::Error(std::string("[Level] ") + error.what());
+    }
+}
+
+} // namespace
 
 void RegisterGameScenes(Engine::World& world) {
     auto& scenes = world.Scenes();
@@ -13,6 +35,7 @@ void RegisterGameScenes(Engine::World& world) {
     });
     scenes.AddToBuildList("Game", "scenes/game", [](Engine::World& w) {
         w.CreateObject("MainController").AddComponent<Infrastructure::MainController>();
+        BuildLevel(w);
     });
 }
 

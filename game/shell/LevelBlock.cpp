@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/JsonGlmFields.h"
@@ -27,7 +28,6 @@ Engine::SceneObject& LevelBlock::Build(Engine::World& world, Kind kind) {
         Engine::SceneObject& root = w.CreateObject(std::string(ground ? kGroundTemplate : kObstacleTemplate));
         Engine::SceneObject& visual = w.CreateObject("Mesh", &root.GetTransform());
         auto& renderer = visual.AddComponent<Engine::MeshRenderer>();
-        renderer.SetMesh(w.System<Engine::RenderSystem>().Primitive(Engine::PrimitiveShape::Box));
         // The ground receives the blob shadows; it must not cast one over itself.
         renderer.SetCastsShadow(!ground);
         auto& block = root.AddComponent<LevelBlock>();
@@ -73,9 +73,17 @@ Engine::Vector3 LevelBlock::LocalCenter() const {
 void LevelBlock::Awake() {
     const Engine::Vector3 center = LocalCenter();
     if (Engine::MeshRenderer* renderer = _renderer.Get()) {
+        auto& rendering = GetWorld().System<Engine::RenderSystem>();
         renderer->SetColor(_color);
         renderer->GetTransform().SetLocalPosition(center);
-        renderer->GetTransform().SetLocalScale(_size);
+        if (_kind == Kind::Ground) {
+            // Built at its size: a unit box stretched to a wide floor gets normals so long that
+            // the lighting's reduced precision loses them, and the floor turns dark.
+            renderer->SetMesh(rendering.AddMesh(Engine::MeshFactory::Box(_size)));
+        } else {
+            renderer->SetMesh(rendering.Primitive(Engine::PrimitiveShape::Box));
+            renderer->GetTransform().SetLocalScale(_size);
+        }
     }
     if (Engine::BoxCollider* collider = _collider.Get()) {
         collider->SetCenter(center);

@@ -1,0 +1,84 @@
+#include "tests/scenes/GameView.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/AuthoredData.h"
+#include "game/player/camera/CameraRig.h"
+#include "game/player/characters/Player.h"
+#include "game/player/input/TouchControls.h"
+#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/LevelBlock.h"
+#include "tests/engine/platform/OffscreenVideo.h"
+
+namespace Game::Testing {
+
+void GameView::SetUp() {
+    Engine::Testing::UseOffscreenVideo();
+    Engine::WindowSettings settings;
+    settings.vsync = false;
+    ASSERT_TRUE(_window.Open(settings));
+    ASSERT_TRUE(_renderer.Initialize());
+    ASSERT_TRUE(_overlay.Initialize());
+    _pixels = _window.DrawableSize();
+
+    Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
+    Infrastructure::LevelBlock::RegisterTemplates();
+    Gameplay::Providers::CameraRig::RegisterTemplate();
+    Infrastructure::TouchControls::RegisterTemplate();
+    Gameplay::Characters::PlayerTemplate::RegisterTemplate();
+
+    _ownedWorld = std::make_unique<Engine::World>();
+    _world = _ownedWorld.get();
+    auto& rendering = _world->System<Engine::RenderSystem>();
+    rendering.Attach(&_renderer, &_overlay);
+    rendering.SetScreenSize(_pixels);
+    RegisterGameScenes(*_world);
+    _world->Scenes().LoadScene(kGameScene);
+    Step();
+}
+
+void GameView::TearDown() {
+    if (_world) _world->System<Engine::RenderSystem>().Attach(nullptr, nullptr);
+    _ownedWorld.reset();
+    _world = nullptr;
+    Engine::AuthoredData::SetRoot("assets");
+}
+
+void GameView::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) _world->Step(kFrame);
+}
+
+void GameView::Touch(Engine::InputEventType type, Engine::Vector2 position) {
+    Engine::InputEvent event;
+    event.type = type;
+    event.position = position;
+    _world->InjectInput(event);
+    Step();
+}
+
+void GameView::Slide(Engine::Vector2 from, Engine::Vector2 to, int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        Touch(Engine::InputEventType::PointerMove, from + (to - from) * (static_cast<float>(frame) / frames));
+    }
+}
+
+Engine::Image GameView::Capture() const { return Engine::Screenshot::Capture(_pixels); }
+
+void GameView::Keep(const Engine::Image& image, std::string_view name) const {
+    const std::filesystem::path folder = std::filesystem::path(LEASHBOUND_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(Engine::Screenshot::SavePng(image, folder / (std::string(name) + ".png")));
+}
+
+Engine::Vector2 GameView::OnScreen(Engine::Vector3 world) const {
+    const Engine::Camera* camera = Engine::Camera::Main(*_world);
+    return camera ? Engine::Vector2(camera->WorldToScreenPoint(world)) : Engine::Vector2(-1.0f);
+}
+
+Engine::SceneObject* GameView::Player() const {
+    auto* player = _world->FindFirstObjectOfType<Gameplay::Characters::Player>();
+    return player ? &player->GetSceneObject() : nullptr;
+}
+
+} // namespace Game::Testing
