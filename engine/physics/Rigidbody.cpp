@@ -45,6 +45,10 @@ Rigidbody::~Rigidbody() {
     if (_registered && _physics) _physics->Unregister(*this);
 }
 
+float Rigidbody::GetFriction() const { return static_cast<float>(_body->getFriction()); }
+
+void Rigidbody::SetFriction(float friction) { _body->setFriction(std::max(friction, 0.0f)); }
+
 void Rigidbody::SetMass(float kilograms) {
     _mass = std::max(kilograms, kMinimumMass);
     ApplyMassProperties();

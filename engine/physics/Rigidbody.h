@@ -63,6 +63,9 @@ public:
     // Each step the velocity is multiplied by 1 / (1 + drag × step): 0 keeps it, 10 stops it quickly.
     float GetDrag() const { return _drag; }
     void SetDrag(float drag);                       // default 0
+    // Surface friction of the whole body, 0 (ice) and up; a pair's friction is the product of both sides'.
+    float GetFriction() const;
+    void SetFriction(float friction);               // default 0.5
     float GetAngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);                // default 0.05
     bool GetUseGravity() const { return _useGravity; }

@@ -171,6 +171,8 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
     // Only the movement turns the player: a wall sliding past must not spin it either.
     rigidbody.SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
     rigidbody.SetInterpolation(Engine::RigidbodyInterpolation::Interpolate);
+    // The movement sets the speed each step; ground friction would only shave it off.
+    rigidbody.SetFriction(0.0f);
     auto& capsule = root.AddComponent<Engine::CapsuleCollider>();
     capsule.SetRadius(body.radius);
     capsule.SetHeight(body.height);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -35,6 +36,24 @@ TEST(Rigidbody, FallingSphereComesToRestOnTheGroundAndSleeps) {
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.5f, 0.02f);
     body.WakeUp();
     EXPECT_FALSE(body.IsSleeping());
+}
+
+TEST(Rigidbody, FrictionlessBodySlidesWhereARoughOneSlows) {
+    struct Case { float friction; bool keepsSpeed; };
+    for (const Case c : {Case{0.0f, true}, Case{0.5f, false}}) {
+        World world;
+        MakeGround(world, Vector3(200.0f, 1.0f, 200.0f));
+        SceneObject& crate = world.CreateObject("Crate");
+        crate.GetTransform().SetPosition(Vector3(0.0f, 0.5f, 0.0f));
+        auto& body = crate.AddComponent<Rigidbody>();
+        crate.AddComponent<BoxCollider>();
+        body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+        body.SetFriction(c.friction);
+        StepFrames(world, 20);
+        body.SetVelocity(Vector3(5.0f, 0.0f, 0.0f));
+        StepFrames(world, 25);
+        EXPECT_EQ(std::abs(body.GetVelocity().x - 5.0f) < 0.05f, c.keepsSpeed) << "friction " << c.friction;
+    }
 }
 
 TEST(Rigidbody, KinematicBodyMovedByItsTransformPushesDynamicBody) {

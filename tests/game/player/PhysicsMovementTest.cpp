@@ -209,7 +209,7 @@ TEST(PhysicsMovement, StandingStillOnTheGroundAnimatesNoRun) {
 
 // Ground contact friction takes about a twentieth of the speed every step: the player's collider
 // needs a frictionless material, which the physics module does not offer yet.
-TEST(PhysicsMovement, DISABLED_RunsAtFullSpeedOnTheGround) {
+TEST(PhysicsMovement, RunsAtFullSpeedOnTheGround) {
     PlayerScene scene;
     scene.stick.SetDirection({0.0f, 1.0f});
     scene.Seconds(0.5f);
