@@ -10,6 +10,7 @@
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/PoolItem.h"
 #include "tests/game/infrastructure/providers/ProviderScene.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -155,6 +156,20 @@ TEST_F(PrefabProviderTest, WithoutAProviderLookupsSaySoAndTryFormsStillGiveNothi
     Provide(R"({"resourceData": {"Money": "config/resources/Money.json"}})");
     ASSERT_TRUE(PrefabProvider::TryGetResourceData(ResourceType::Money, path));
     EXPECT_EQ(path, "config/resources/Money.json");
+}
+
+// Effects and labels are looked up every frame; a missing one must not cost a message each time.
+TEST_F(PrefabProviderTest, RepeatedLookupsAllocateNothingOnceTheMissIsReported) {
+    Provide(R"({"particlePrefabs": {"Hit": "ParticleHit"}})");
+    std::string_view prefab;
+    ScopedLogCapture logs;
+    PrefabProvider::TryGetParticlePrefab(ParticleType::Poof, prefab);
+    EngineTests::ScopedAllocationCount allocations;
+    for (int frame = 0; frame < 100; ++frame) {
+        PrefabProvider::TryGetParticlePrefab(ParticleType::Hit, prefab);
+        PrefabProvider::TryGetParticlePrefab(ParticleType::Poof, prefab);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 class PopUpTest : public PrefabProviderTest {
