@@ -30,9 +30,14 @@ World::~World() {
     _objects.clear();
     _graveyard.clear();
     _componentGraveyard.clear();
-    // Systems go last, newest first, so objects could unregister from them while they went.
-    while (!_systems.empty()) _systems.pop_back();
-    _systemIndex.clear();
+    // Systems go last, newest first, so objects could unregister from them while they went; each
+    // leaves the index before it goes, so an older system looking up a newer one finds nothing.
+    while (!_systems.empty()) {
+        std::unique_ptr<WorldSystem> system = std::move(_systems.back());
+        _systems.pop_back();
+        std::erase_if(_systemIndex, [&](const auto& entry) { return entry.second == system.get(); });
+        system.reset();
+    }
     if (gCurrentWorld == this) gCurrentWorld = nullptr;
 }
 

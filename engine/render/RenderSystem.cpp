@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawItemSource.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
@@ -68,18 +69,21 @@ Camera* RenderSystem::MainCamera() const {
     return nullptr;
 }
 
-void RenderSystem::GatherDrawItems(std::vector<DrawItem>& items) const {
+void RenderSystem::GatherDrawItems(std::vector<DrawItem>& items) {
     items.clear();
     for (const MeshRenderer* renderer : _renderers) {
         if (GetMesh(renderer->GetMesh()) == nullptr) continue;
         items.push_back({renderer->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), renderer->GetColor(),
                          renderer->GetEmission(), renderer->GetCastsShadow()});
     }
+    for (DrawItemSource* source : _sources) source->AppendDrawItems(*this, items);
 }
 
 void RenderSystem::Register(MeshRenderer& renderer) { AddOnce(_renderers, renderer); }
 void RenderSystem::Unregister(MeshRenderer& renderer) { RemoveFrom(_renderers, renderer); }
 void RenderSystem::Register(Camera& camera) { AddOnce(_cameras, camera); }
+void RenderSystem::Register(DrawItemSource& source) { AddOnce(_sources, source); }
+void RenderSystem::Unregister(DrawItemSource& source) { RemoveFrom(_sources, source); }
 void RenderSystem::Unregister(Camera& camera) { RemoveFrom(_cameras, camera); }
 
 void RenderSystem::OnRender() {

@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Camera;
+class DrawItemSource;
 class MeshRenderer;
 class Overlay;
 
@@ -43,12 +44,15 @@ public:
     void SetOverlayPass(std::function<void(Overlay&)> pass) { _overlayPass = std::move(pass); }
 
     // What would be drawn now, with the world's mesh ids, in registration order.
-    void GatherDrawItems(std::vector<DrawItem>& items) const;
+    void GatherDrawItems(std::vector<DrawItem>& items);
 
     void Register(MeshRenderer& renderer);
     void Unregister(MeshRenderer& renderer);
     void Register(Camera& camera);
     void Unregister(Camera& camera);
+    // Sources add their items after the mesh renderers', in registration order.
+    void Register(DrawItemSource& source);
+    void Unregister(DrawItemSource& source);
 
     void OnRender() override;
 
@@ -68,6 +72,7 @@ private:
     std::array<MeshId, kPrimitiveShapeCount> _primitives = MakeUnset();
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;
+    std::vector<DrawItemSource*> _sources;
     std::vector<DrawItem> _items;
     std::function<void(Overlay&)> _overlayPass;
 };

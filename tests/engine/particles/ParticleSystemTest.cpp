@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemManager.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/engine/math/Near.h"
 
 using namespace Engine;
@@ -393,4 +394,26 @@ TEST(ParticleSystemManager, StepsSystemsMadeAndDestroyedDuringAStep) {
     ASSERT_NE(spawned, nullptr);
     EXPECT_GT(spawned->GetParticleCount(), 0);
     EXPECT_EQ(world.System<ParticleSystemManager>().SystemCount(), 1);
+}
+
+TEST(ParticleSystem, LiveParticlesAreDrawnAsSpheresThatFadeAtTheEndOfTheirLife) {
+    World world;
+    ParticleSystem& effect = MakeEffect(world, [](ParticleSettings& s) {
+        s.playOnAwake = true;
+        s.bursts = {Burst(0.0f, 3)};
+        s.startLifetime = {1.0f, 1.0f};
+    });
+    Steps(world, 2);
+    std::vector<DrawItem> items;
+    world.System<RenderSystem>().GatherDrawItems(items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].mesh, world.System<RenderSystem>().Primitive(PrimitiveShape::Sphere));
+    const float fresh = items[0].color.a;
+    Steps(world, 56);   // about 0.9 s: in the fading last part of a 1 s life
+    world.System<RenderSystem>().GatherDrawItems(items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_LT(items[0].color.a, fresh * 0.5f);
+    effect.GetSceneObject().SetActive(false);
+    world.System<RenderSystem>().GatherDrawItems(items);
+    EXPECT_TRUE(items.empty());
 }

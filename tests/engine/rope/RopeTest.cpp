@@ -4,6 +4,7 @@
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/rope/RopeSystem.h"
+#include "engine/render/RenderSystem.h"
 
 using namespace Engine;
 
@@ -87,4 +88,14 @@ TEST(Rope, UnknownGroupPinsNothingAndDestroyedTargetIsIgnored) {
     scene.world.Destroy(scene.pet);
     scene.Run(0.5f);
     EXPECT_LT(scene.rope.Positions().back().y, 0.9f) << "with its target gone the free end falls";
+}
+
+TEST(Rope, IsDrawnAsOneThinCylinderPerLink) {
+    LeashScene scene(false);
+    scene.Run(0.1f);
+    std::vector<DrawItem> items;
+    scene.world.System<RenderSystem>().GatherDrawItems(items);
+    ASSERT_EQ(items.size(), scene.rope.Positions().size() - 1);
+    const Vector3 firstEnd = Vector3(items[0].world * Vector4(0, 1, 0, 1));   // the cylinder's top, one link along
+    EXPECT_NEAR(glm::length(firstEnd - scene.rope.Positions()[1]), 0.0f, 1e-3f);
 }
