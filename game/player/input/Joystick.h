@@ -76,7 +76,6 @@ protected:
 
     Engine::UI::RectTransform* Background() const;
     void SetBackgroundShown(bool shown);
-    Engine::Vector2 Input() const { return _input; }
 
 private:
     float SnapFloat(float value, AxisOptions snapAxis) const;
