@@ -12,6 +12,7 @@
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/objects/FollowParameters.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/game/economy/objects/ResourceScene.h"
 
 namespace ResourceTesting {
@@ -204,6 +205,25 @@ TEST_F(ResourceFollow, LosingTheTargetEndsTheFollowingAndANeverFollowingObjectOn
     EXPECT_EQ(idle.FollowTarget(), nullptr);
     EXPECT_EQ(idle.GetRigidbody()->GetInterpolation(), Engine::RigidbodyInterpolation::Interpolate)
         << "no parameters were ever given, so nothing else changes";
+}
+
+TEST_F(ResourceFollow, FollowingAndFlyingAllocateNothingPerFrame) {
+    Follower(*low, Parameters(true, false));
+    auto& physicDriver = world.CreateObject("PhysicHeap").AddComponent<FollowDriver>();
+    physicDriver.physic = true;
+    Resource& physicFollower = Make(meat, Vector3(1.0f, 0.0f, 0.0f));
+    physicFollower.SetFollowTarget(*high, 2.0f, Parameters(true, true));
+    physicDriver.resources.push_back(&physicFollower);
+    ColumnHeap& heap = MakeHeap(Vector3(-4.0f, 0.0f, 0.0f));
+    heap.jumpDuration = 100.0f;
+    Transform& point = MakePoint(Vector3(4.0f, 1.0f, 0.0f));
+    Make(money, Vector3(0.0f, 0.0f, 3.0f)).JumpTo(heap, true);
+    Make(alien, Vector3(0.0f, 0.0f, -3.0f)).MoveTo(point, 100.0f, [] {});
+    Walk(2.0f, 0.2f);
+
+    EngineTests::ScopedAllocationCount allocations;
+    Walk(2.0f, 0.5f);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 } // namespace
