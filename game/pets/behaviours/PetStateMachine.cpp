@@ -1,0 +1,74 @@
+#include "game/pets/behaviours/PetStateMachine.h"
+
+#include "engine/base/Log.h"
+#include "game/pets/Pet.h"
+#include "game/pets/behaviours/PetAppearBehavior.h"
+#include "game/pets/behaviours/PetDeathBehavior.h"
+#include "game/pets/behaviours/PetFollowBehavior.h"
+#include "game/pets/behaviours/PetIdleBehavior.h"
+
+namespace Gameplay::Characters {
+
+PetStateMachine::PetStateMachine(Pet& pet, IPetOwner& owner, Engine::NavMeshAgent& agent, PetAnimator& animator,
+                                 const PetSettingsConfig& settings, std::optional<Engine::Vector3> spawnPoint)
+    : _context{pet, *this, owner, agent, animator, settings} {
+    _behaviors[IndexOf(PetBehaviorKind::Appear)] = std::make_unique<PetAppearBehavior>(_context, spawnPoint);
+    _behaviors[IndexOf(PetBehaviorKind::Idle)] = std::make_unique<PetIdleBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::Follow)] = std::make_unique<PetFollowBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::Death)] = std::make_unique<PetDeathBehavior>(_context);
+    SwitchBehavior<PetAppearBehavior>();
+}
+
+PetStateMachine::~PetStateMachine() = default;
+
+bool PetStateMachine::SwitchBehavior(PetBehaviorKind kind) {
+    BasePetBehavior* behavior = GetBehavior(kind);
+    if (!behavior) {
+        ReportMissing(kind);
+        return false;
+    }
+    SetBehavior(kind, *behavior);
+    return true;
+}
+
+void PetStateMachine::SetBehavior(PetBehaviorKind kind, BasePetBehavior& behavior) {
+    if (_current) _current->Exit();
+    _current = &behavior;
+    _currentKind = kind;
+    behavior.Enter();
+}
+
+bool PetStateMachine::AddBehavior(PetBehaviorKind kind, std::unique_ptr<BasePetBehavior> behavior) {
+    auto& slot = _behaviors[IndexOf(kind)];
+    if (slot && slot.get() == _current) return false;
+    slot = std::move(behavior);
+    return true;
+}
+
+BasePetBehavior* PetStateMachine::GetBehavior(PetBehaviorKind kind) const {
+    const size_t index = IndexOf(kind);
+    return index < _behaviors.size() ? _behaviors[index].get() : nullptr;
+}
+
+void PetStateMachine::Tick() {
+    if (_context.pet.IsDead()) {
+        if (_currentKind == PetBehaviorKind::Death) {
+            _current->Tick();
+        } else {
+            SwitchBehavior<PetDeathBehavior>();
+        }
+        return;
+    }
+    if (_current) _current->Tick();
+}
+
+void PetStateMachine::ReportMissing(PetBehaviorKind kind) const {
+    const size_t index = IndexOf(kind);
+    if (index >= _reportedMissing.size() || _reportedMissing[index]) return;
+    bool& reported = _reportedMissing[index];
+    reported = true;
+    Engine::Log::Warning("[PetStateMachine] " + _context.pet.GetName() + " has no " + Infrastructure::ToString(kind) +
+                         " behaviour; it keeps its current one.");
+}
+
+} // namespace Gameplay::Characters
