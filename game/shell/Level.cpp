@@ -1,0 +1,46 @@
+#include "game/shell/Level.h"
+
+#include "game/shell/ILevelCharacter.h"
+#include "game/shell/PlayerSpawner.h"
+
+namespace Infrastructure {
+
+void Level::Setup(PlayerSpawner* playerSpawner) { _playerSpawner = playerSpawner; }
+
+void Level::Win() {
+    if (_completed) return;
+    _completed = true;
+    OnLevelCompleted.Raise();
+}
+
+void Level::Lose() {
+    if (_completed) return;
+    OnLevelLosing.Raise();
+}
+
+void Level::SetProgress(const LevelProgress& progress) {
+    _levelProgress = progress;
+    OnProgressUpdated.Raise(_levelProgress);
+}
+
+void Level::Start() {
+    OnLevelLoaded.Raise();
+    _levelProgress = LevelProgress(0.0f, 0.0f, 100.0f);
+    PlayerSpawner* spawner = _playerSpawner.Get();
+    ILevelCharacter* character = spawner ? spawner->PetOwner() : nullptr;
+    if (!character) return;
+    _character = spawner->PetOwnerComponent();
+    _loseToken = character->LoseAllPetsEvent().Subscribe([this] { LoseAllPets(); });
+}
+
+void Level::OnDestroy() { UnsubscribeFromCharacter(); }
+
+void Level::UnsubscribeFromCharacter() {
+    if (auto* character = dynamic_cast<ILevelCharacter*>(_character.Get())) {
+        character->LoseAllPetsEvent().Unsubscribe(_loseToken);
+    }
+    _character.Reset();
+    _loseToken = 0;
+}
+
+} // namespace Infrastructure

@@ -1,0 +1,55 @@
+#include "game/shell/LevelTemplate.h"
+
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "game/shell/FinishZone.h"
+#include "game/shell/Level.h"
+#include "game/shell/LevelLayout.h"
+#include "game/shell/PlayerSpawner.h"
+
+namespace Infrastructure {
+
+void LevelTemplate::RegisterMarkerTemplates() {
+    Engine::Templates::Register(std::string(kHomePointTemplate), [](Engine::World& world) -> Engine::SceneObject& {
+        return world.CreateObject(std::string(kHomePointTemplate));
+    });
+    FinishZone::RegisterTemplate();
+}
+
+void LevelTemplate::Register(std::string_view layoutPath, std::string characterTemplate) {
+    auto layout = std::make_shared<const LevelLayout>(LevelLayout::Load(layoutPath));
+    std::string name(layoutPath);
+    Engine::Templates::Register(name, [layout, name, characterTemplate](Engine::World& world) -> Engine::SceneObject& {
+        return Build(world, *layout, name, characterTemplate);
+    });
+}
+
+Engine::SceneObject& LevelTemplate::Build(Engine::World& world, const LevelLayout& layout, std::string_view name,
+                                          std::string_view characterTemplate) {
+    return world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+        Engine::SceneObject& root = w.CreateObject(std::string(name));
+        auto& level = root.AddComponent<Level>();
+        auto& spawner = root.AddComponent<PlayerSpawner>();
+        level.Setup(&spawner);
+
+        Engine::SceneObject& start = w.CreateObject(std::string(kStartPointName), &root.GetTransform());
+        const LevelLayout::Placement& placement = layout.PlayerStart();
+        start.GetTransform().SetLocalPositionAndRotation(placement.position, Engine::Euler(placement.rotation));
+
+        const std::vector<Engine::SceneObject*> objects = layout.Instantiate(w, &root.GetTransform());
+        PlayerSpawner::Parts parts;
+        parts.petOwnerTemplate = std::string(characterTemplate);
+        parts.startPoint = &start.GetTransform();
+        const auto& entries = layout.Entries();
+        for (size_t i = 0; i < entries.size() && i < objects.size(); ++i) {
+            if (entries[i].templateName == kHomePointTemplate && !parts.homePoint) {
+                parts.homePoint = &objects[i]->GetTransform();
+            }
+        }
+        spawner.Setup(parts);
+        return root;
+    });
+}
+
+} // namespace Infrastructure
