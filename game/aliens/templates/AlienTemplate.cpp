@@ -1,0 +1,379 @@
+#include "game/aliens/templates/AlienTemplate.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonGlmFields.h"
+#include "engine/storage/JsonReader.h"
+#include "game/aliens/Alien.h"
+#include "game/aliens/AlienAnimator.h"
+#include "game/aliens/templates/AlienModelPose.h"
+#include "game/pets/Health.h"
+#include "game/pets/InteractionZone.h"
+#include "game/player/characters/Flasher.h"
+#include "game/player/characters/NonPlayableCharacter.h"
+#include "game/player/characters/Ragdoll.h"
+#include "game/player/movement/NavMeshAgentMovement.h"
+
+namespace Gameplay::Characters {
+
+namespace {
+
+using Engine::JsonReader;
+using Engine::PrimitiveShape;
+using Engine::SceneObject;
+using Engine::Transform;
+using Engine::Vector3;
+
+// A misspelt field would silently keep its default.
+void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
+    if (!node.Exists()) return;
+    for (const auto& [name, field] : node.Members()) {
+        if (std::find(known.begin(), known.end(), name) == known.end()) field.Fail("unknown field");
+    }
+}
+
+void ReadLength(const JsonReader& node, std::string_view name, float& value, bool zeroAllowed) {
+    const JsonReader field = node.Field(name);
+    field.Get(value);
+    if (!field.Exists() || !node.Ok()) return;
+    if (value < 0.0f || (value == 0.0f && !zeroAllowed)) {
+        field.Fail(zeroAllowed ? "expected a number of at least 0" : "expected a number above 0");
+    }
+}
+
+void ReadColor(const JsonReader& node, std::string_view name, Engine::Color& value) {
+    const JsonReader field = node.Field(name);
+    if (!field.Exists()) return;
+    const auto color = field.Node()->is_string() ? Engine::Color::FromHex(field.Node()->get<std::string>()) : std::nullopt;
+    if (!color) {
+        field.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
+        return;
+    }
+    value = *color;
+}
+
+void ReadAlienType(const JsonReader& node, AlienType& type) {
+    const JsonReader field = node.Field("alienType");
+    if (!field.Exists()) return;
+    constexpr std::string_view kExpected = "expected \"Coward\" or \"Aggressor\" (or 0 or 1)";
+    if (field.Node()->is_string()) {
+        const auto parsed = Infrastructure::ParseEnum<AlienType>(field.Node()->get<std::string>());
+        if (parsed) {
+            type = *parsed;
+        } else {
+            field.Fail(kExpected);
+        }
+        return;
+    }
+    AlienType number = type;
+    field.Get(number);
+    if (!Infrastructure::IsDefined(number)) {
+        field.Fail(kExpected);
+        return;
+    }
+    type = number;
+}
+
+// The engine's primitives are a unit across (capsules and cylinders 2 tall, cones 1), so scales are sizes.
+SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape, Vector3 position,
+                      Vector3 scale, Engine::Color color, Engine::Vector3 degrees = Vector3(0.0f)) {
+    SceneObject& part = world.CreateObject(std::move(name), &parent);
+    Transform& transform = part.GetTransform();
+    transform.SetLocalPositionAndRotation(position, Engine::Euler(degrees));
+    transform.SetLocalScale(scale);
+    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(world.System<Engine::RenderSystem>().Primitive(shape));
+    renderer.SetColor(color);
+    return part;
+}
+
+// An unscaled joint the pose turns; its shapes hang below it, so scaling them never skews the joint.
+Transform& AddPivot(Engine::World& world, Transform& parent, std::string name, Vector3 position, Vector3 degrees = Vector3(0.0f)) {
+    Transform& pivot = world.CreateObject(std::move(name), &parent).GetTransform();
+    pivot.SetLocalPositionAndRotation(position, Engine::Euler(degrees));
+    return pivot;
+}
+
+struct BuiltModel {
+    SceneObject* model = nullptr;
+    Engine::Rigidbody* torsoBody = nullptr;
+    Engine::Collider* torsoCollider = nullptr;
+    AlienModelPose::Limbs limbs;
+};
+
+// Feet at the origin, facing +z: a squat round body on two short legs, big eyes in front, arms on the
+// sides, antennae (and horns) on top.
+BuiltModel BuildModel(Engine::World& world, Transform& root, const AlienTemplate::Body& body) {
+    BuiltModel built;
+    SceneObject& model = world.CreateObject(std::string(AlienTemplate::kModelName), &root);
+    built.model = &model;
+    const float w = body.width;
+    const float bodyHeight = std::max(body.height - body.legLength, 0.2f);
+    const float depth = 0.85f * w;
+
+    Transform& torso = AddPivot(world, model.GetTransform(), std::string(AlienTemplate::kTorsoName),
+                                Vector3(0.0f, body.legLength + 0.5f * bodyHeight, 0.0f));
+    auto& torsoBody = torso.GetSceneObject().AddComponent<Engine::Rigidbody>();
+    torsoBody.SetMass(body.mass);
+    torsoBody.SetKinematic(true);
+    torsoBody.SetUseGravity(false);
+    torsoBody.SetDrag(0.3f);
+    torsoBody.SetAngularDrag(1.5f);
+    // A box, not a sphere: the fallen body must come to rest instead of rolling away.
+    auto& torsoCollider = torso.GetSceneObject().AddComponent<Engine::BoxCollider>();
+    torsoCollider.SetSize(Vector3(0.9f * w, bodyHeight, 0.8f * depth));
+    torsoCollider.SetEnabled(false);
+    built.torsoBody = &torsoBody;
+    built.torsoCollider = &torsoCollider;
+    built.limbs.torso = &torso;
+
+    AddShape(world, torso, "Body", PrimitiveShape::Sphere, Vector3(0.0f), Vector3(w, bodyHeight, depth), body.bodyColor);
+    AddShape(world, torso, "Belly", PrimitiveShape::Sphere, Vector3(0.0f, -0.12f * bodyHeight, 0.22f * depth),
+             Vector3(0.62f * w, 0.55f * bodyHeight, 0.6f * depth), body.bellyColor);
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string prefix = side < 0.0f ? "Left" : "Right";
+        const float eye = body.eyeSize;
+        SceneObject& eyeball = AddShape(world, torso, prefix + "Eye", PrimitiveShape::Sphere,
+                                        Vector3(side * 0.2f * w, 0.2f * bodyHeight, 0.42f * depth - 0.2f * eye),
+                                        Vector3(eye), body.eyeColor);
+        // Children of a uniformly scaled eye: positions in eye units.
+        AddShape(world, eyeball.GetTransform(), "Pupil", PrimitiveShape::Sphere, Vector3(0.0f, 0.02f, 0.36f),
+                 Vector3(0.45f), body.pupilColor);
+
+        Transform& arm = AddPivot(world, torso, prefix + "Arm", Vector3(side * 0.46f * w, 0.02f * bodyHeight, 0.0f));
+        AddShape(world, arm, "Upper", PrimitiveShape::Capsule, Vector3(0.0f, -0.5f * body.armLength, 0.0f),
+                 Vector3(body.armThickness, 0.5f * std::max(body.armLength, body.armThickness), body.armThickness),
+                 body.limbColor);
+        if (body.fistSize > 0.0f) {
+            AddShape(world, arm, "Fist", PrimitiveShape::Sphere, Vector3(0.0f, -body.armLength, 0.0f), Vector3(body.fistSize),
+                     body.limbColor);
+        }
+        (side < 0.0f ? built.limbs.leftArm : built.limbs.rightArm) = &arm;
+
+        const float legThickness = 0.22f * w;
+        Transform& leg = AddPivot(world, torso, prefix + "Leg", Vector3(side * 0.22f * w, -0.4f * bodyHeight, 0.0f));
+        const float legReach = body.legLength + 0.1f * bodyHeight;
+        AddShape(world, leg, "Shin", PrimitiveShape::Capsule, Vector3(0.0f, -0.5f * legReach, 0.0f),
+                 Vector3(legThickness, 0.5f * std::max(legReach, legThickness), legThickness), body.limbColor);
+        AddShape(world, leg, "Foot", PrimitiveShape::Sphere, Vector3(0.0f, -legReach + 0.3f * legThickness, 0.25f * legThickness),
+                 Vector3(1.3f * legThickness, 0.6f * legThickness, 1.8f * legThickness), body.limbColor);
+        (side < 0.0f ? built.limbs.leftLeg : built.limbs.rightLeg) = &leg;
+
+        if (body.antennaLength > 0.0f) {
+            Transform& antenna = AddPivot(world, torso, prefix + "Antenna",
+                                          Vector3(side * 0.18f * w, 0.45f * bodyHeight, -0.05f * depth),
+                                          Vector3(-10.0f, 0.0f, -side * 18.0f));
+            AddShape(world, antenna, "Stalk", PrimitiveShape::Cylinder, Vector3(0.0f, 0.5f * body.antennaLength, 0.0f),
+                     Vector3(0.05f, 0.5f * body.antennaLength, 0.05f), body.limbColor);
+            AddShape(world, antenna, "Tip", PrimitiveShape::Sphere, Vector3(0.0f, body.antennaLength, 0.0f), Vector3(0.12f),
+                     body.antennaColor);
+            (side < 0.0f ? built.limbs.leftAntenna : built.limbs.rightAntenna) = &antenna;
+        }
+        if (body.hornLength > 0.0f) {
+            AddShape(world, torso, prefix + "Horn", PrimitiveShape::Cone,
+                     Vector3(side * 0.3f * w, 0.42f * bodyHeight + 0.4f * body.hornLength, 0.1f * depth),
+                     Vector3(0.35f * body.hornLength, body.hornLength, 0.35f * body.hornLength), body.hornColor,
+                     Vector3(0.0f, 0.0f, -side * 25.0f));
+        }
+    }
+    return built;
+}
+
+} // namespace
+
+AlienTemplate::Settings AlienTemplate::Settings::Load(std::string_view relativePath) {
+    return Read(Engine::AuthoredData::Open(relativePath));
+}
+
+AlienTemplate::Settings AlienTemplate::Settings::Read(const JsonReader& reader) {
+    Settings settings;
+    RejectUnknown(reader, {"character", "config", "alien", "body"});
+    settings.config = AlienConfig::Read(reader.Object("config"), CharacterData::Read(reader.Object("character")));
+
+    const JsonReader alien = reader.Object("alien");
+    RejectUnknown(alien, {"alienType", "bloodOffset", "bloodDelay"});
+    ReadAlienType(alien, settings.alienType);
+    alien.Read("bloodOffset", settings.bloodOffset);
+    ReadLength(alien, "bloodDelay", settings.bloodDelay, true);
+
+    const JsonReader body = reader.Object("body");
+    RejectUnknown(body, {"height", "width", "legLength", "armLength", "armThickness", "fistSize", "antennaLength",
+                         "hornLength", "eyeSize", "mass", "acceleration", "bodyColor", "bellyColor", "limbColor",
+                         "eyeColor", "pupilColor", "antennaColor", "hornColor"});
+    Body& values = settings.body;
+    ReadLength(body, "height", values.height, false);
+    ReadLength(body, "width", values.width, false);
+    ReadLength(body, "legLength", values.legLength, true);
+    if (values.legLength >= values.height) body.Field("legLength").Fail("expected less than the height");
+    ReadLength(body, "armLength", values.armLength, true);
+    ReadLength(body, "armThickness", values.armThickness, false);
+    ReadLength(body, "fistSize", values.fistSize, true);
+    ReadLength(body, "antennaLength", values.antennaLength, true);
+    ReadLength(body, "hornLength", values.hornLength, true);
+    ReadLength(body, "eyeSize", values.eyeSize, false);
+    ReadLength(body, "mass", values.mass, false);
+    ReadLength(body, "acceleration", values.acceleration, false);
+    ReadColor(body, "bodyColor", values.bodyColor);
+    ReadColor(body, "bellyColor", values.bellyColor);
+    ReadColor(body, "limbColor", values.limbColor);
+    ReadColor(body, "eyeColor", values.eyeColor);
+    ReadColor(body, "pupilColor", values.pupilColor);
+    ReadColor(body, "antennaColor", values.antennaColor);
+    ReadColor(body, "hornColor", values.hornColor);
+    return settings;
+}
+
+std::vector<std::string> AlienTemplate::RegisterTemplates() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = Engine::AuthoredData::PathOf(kConfigFolder);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        RegisterTemplate(name, Settings::Load(std::string(kConfigFolder) + "/" + name + ".json"));
+    }
+    return names;
+}
+
+void AlienTemplate::RegisterTemplate(std::string name, Settings settings) {
+    auto shared = std::make_shared<const Settings>(std::move(settings));
+    Engine::Templates::Register(std::move(name), [shared](Engine::World& world) -> SceneObject& { return Build(world, *shared); });
+}
+
+SceneObject& AlienTemplate::Build(Engine::World& world, const Settings& settings) {
+    // The creation calls must see every part wired.
+    return world.Construct([&settings](Engine::World& w) -> SceneObject& { return BuildHeld(w, settings); });
+}
+
+SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& settings) {
+    const Body& body = settings.body;
+    const CharacterData& data = settings.config->Character();
+    SceneObject& root = world.CreateObject("Alien");
+    Transform& transform = root.GetTransform();
+
+    // Kinematic: the agent walks it. A trigger: the fallen ragdoll and the player pass through it,
+    // and the pet owner's zones still hear it.
+    auto& rigidbody = root.AddComponent<Engine::Rigidbody>();
+    rigidbody.SetKinematic(true);
+    rigidbody.SetUseGravity(false);
+    auto& capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetTrigger(true);
+    capsule.SetRadius(0.5f * body.width);
+    capsule.SetHeight(std::max(body.height, body.width));
+    capsule.SetCenter(Vector3(0.0f, 0.5f * std::max(body.height, body.width), 0.0f));
+    auto& health = root.AddComponent<Health>();
+    auto& agent = root.AddComponent<Engine::NavMeshAgent>();
+    agent.SetSpeed(data.WalkSpeed());
+    agent.SetAngularSpeed(data.AngularSpeed());
+    agent.SetAcceleration(body.acceleration);
+    agent.SetStoppingDistance(data.StoppingDistance());
+    agent.SetRadius(0.5f * body.width);
+    auto& movement = root.AddComponent<NavMeshAgentMovement>();
+    auto& character = root.AddComponent<NonPlayableCharacter>();
+    auto& alienAnimator = root.AddComponent<AlienAnimator>();
+    auto& alien = root.AddComponent<Alien>();
+
+    SceneObject& zoneObject = world.CreateObject(std::string(kFarZoneName), &transform);
+    auto& sphere = zoneObject.AddComponent<Engine::SphereCollider>();
+    sphere.SetTrigger(true);
+    sphere.SetRadius(data.FarZoneRadius());
+    auto& farZone = zoneObject.AddComponent<InteractionZone>();
+    farZone.SetCollider(sphere);
+
+    BuiltModel built = BuildModel(world, transform, body);
+    SceneObject& model = *built.model;
+    auto& animator = model.AddComponent<Engine::Animator>();
+    animator.SetController(Controller());
+    auto& ragdoll = model.AddComponent<Ragdoll>();
+    ragdoll.SetAnimator(&animator);
+    ragdoll.SetParts({built.torsoBody}, {built.torsoCollider});
+    ragdoll.SetRootBone(built.limbs.torso);
+    auto& flasher = model.AddComponent<Flasher>();
+    flasher.SetRenderers(model.GetComponentsInChildren<Engine::MeshRenderer>(true));
+    auto& pose = model.AddComponent<AlienModelPose>();
+    pose.SetAnimator(&animator);
+    pose.SetLimbs(built.limbs);
+
+    movement.SetParts(&agent, &rigidbody, &alienAnimator);
+    alienAnimator.SetAnimator(animator);
+    CharacterBase::Parts parts;
+    parts.model = &model.GetTransform();
+    parts.movement = &movement;
+    parts.body = &rigidbody;
+    parts.collider = &capsule;
+    parts.animator = &alienAnimator;
+    parts.health = &health;
+    parts.flasher = &flasher;
+    parts.farZone = &farZone;
+    parts.ragdoll = &ragdoll;
+    character.Setup(parts);
+    character.SetRagdollDeath(true);
+    character.InitData(settings.config->CharacterPointer());
+    alien.Setup({.character = &character, .grabBody = built.torsoBody, .animator = &alienAnimator}, settings.alienType,
+                settings.config);
+    alien.SetBloodEffect(settings.bloodOffset, settings.bloodDelay);
+    return root;
+}
+
+std::shared_ptr<const Engine::AnimatorController> AlienTemplate::Controller() {
+    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
+        using Engine::AnimatorCondition;
+        auto built = std::make_shared<Engine::AnimatorController>("Alien");
+        built->AddTrigger("Dead");
+        built->AddTrigger("OnHit");
+        for (const char* flag : {"Escape", "Attack", "OnHand", "Armed", "Target", "Salute", "Push", "Boss", "Chop",
+                                 "Idle", "PetTaming", "Panic"}) {
+            built->AddBool(flag);
+        }
+        built->AddInteger("IdleIndex");
+        built->AddInteger("IdleCount", 1);
+        built->AddInteger("HitVariant");
+        built->AddFloat("AttackSpeed", 1.0f);
+        built->AddFloat("Speed");
+        built->AddFloat("Horizontal");
+        built->AddFloat("Vertical");
+        built->AddState("Idle", Engine::AnimationClip::Looping("Idle", 2.0f));
+        built->AddState("Walk", Engine::AnimationClip::Looping("Walk", 1.0f));
+        built->AddState("Panic", Engine::AnimationClip::Looping("Panic", 0.5f));
+        const char* strikes[] = {"Strike0", "Strike1", "Strike2"};
+        for (const char* strike : strikes) {
+            built->AddState(strike, Engine::AnimationClip::Once(strike, kStrikeLength)
+                                        .AddEvent(AlienModelPose::kStrikeImpact * kStrikeLength, "Hit"));
+        }
+        built->AddState("Dead", Engine::AnimationClip::Once("Dead", 1.2f));
+
+        built->AddAnyStateTransition("Dead", {AnimatorCondition::If("Dead")});
+        for (int variant = 0; variant < 3; ++variant) {
+            built->AddAnyStateTransition(strikes[variant],
+                                         {AnimatorCondition::If("OnHit"), AnimatorCondition::Equals("HitVariant", variant)});
+            built->AddTransition(strikes[variant], "Idle").WithExitTime(1.0f).WithDuration(0.1f);
+        }
+        for (const char* calm : {"Idle", "Walk"}) {
+            built->AddTransition(calm, "Panic", {AnimatorCondition::If("Panic")}).WithDuration(0.15f);
+        }
+        built->AddTransition("Panic", "Idle", {AnimatorCondition::IfNot("Panic")}).WithDuration(0.2f);
+        built->AddTransition("Idle", "Walk", {AnimatorCondition::Greater("Speed", 0.1f)}).WithDuration(0.15f);
+        built->AddTransition("Walk", "Idle", {AnimatorCondition::Less("Speed", 0.1f)}).WithDuration(0.15f);
+        return built;
+    }();
+    return controller;
+}
+
+} // namespace Gameplay::Characters
