@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/GameContent.h"
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/AuthoringError.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/shell/GameScenes.h"
 
@@ -127,6 +129,12 @@ int RunGame(const LaunchOptions& options) {
 
     Engine::Random::InitState(static_cast<int>(options.seed.value_or(Engine::Random::NextSeed())));
     Engine::AuthoredData::SetRoot(options.assetsDir.value_or(LEASHBOUND_ASSETS_DIR));
+    try {
+        RegisterGameContent();
+    } catch (const Engine::AuthoringError& error) {
+        Engine::Log::Error(std::string("[Leashbound] The game cannot start on wrong data: ") + error.what());
+        return 1;
+    }
 
     Engine::Device device(options.saveDir.value_or(std::filesystem::path{}));
     auto store = Engine::PreferenceStore::Open(device.SaveFolder() / "preferences.db");

@@ -1,6 +1,7 @@
 #include "game/shell/GameScenes.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
 #include "game/shell/LevelLayout.h"
@@ -35,6 +36,7 @@ void RegisterGameScenes(Engine::World& world) {
     });
     scenes.AddToBuildList("Game", "scenes/game", [](Engine::World& w) {
         w.CreateObject("MainController").AddComponent<Infrastructure::MainController>();
+        if (Engine::Templates::Has(kGameServicesTemplate)) w.Instantiate(kGameServicesTemplate);
         BuildLevel(w);
     });
 }

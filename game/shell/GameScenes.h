@@ -18,6 +18,8 @@ inline constexpr std::string_view kTestGroundLevel = "levels/test_ground.json";
 inline constexpr std::string_view kCameraRigTemplate = "CameraRig";
 inline constexpr std::string_view kTouchControlsTemplate = "TouchControls";
 inline constexpr std::string_view kPlayerTemplate = "Player";
+// The scene-wide services (the template provider, ...), registered by the executable.
+inline constexpr std::string_view kGameServicesTemplate = "GameServices";
 
 void RegisterGameScenes(Engine::World& world);
 

@@ -24,7 +24,9 @@ void main() {
     // perpendicular under non-uniform scale without an inverse per vertex.
     mat3 cofactor = mat3(cross(linear[1], linear[2]), cross(linear[2], linear[0]), cross(linear[0], linear[1]));
     float handedness = dot(linear[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
-    vNormal = cofactor * aNormal * handedness;
+    // Normalised here in full precision: a large stretch makes the cofactor normal long enough to
+    // overflow the fragment shader's medium precision.
+    vNormal = normalize(cofactor * aNormal) * handedness;
     vColor = aColor;
     vEmission = aEmission.rgb;
     gl_Position = uViewProjection * (world * vec4(aPosition, 1.0));

@@ -1,0 +1,37 @@
+#include "app/GameContent.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "game/economy/objects/ResourceTemplate.h"
+#include "game/infrastructure/providers/ParticleEffectTemplate.h"
+#include "game/infrastructure/providers/PrefabData.h"
+#include "game/infrastructure/providers/PrefabProvider.h"
+#include "game/player/camera/CameraRig.h"
+#include "game/player/input/TouchControls.h"
+#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/LevelBlock.h"
+
+namespace App {
+
+void RegisterGameContent() {
+    Infrastructure::LevelBlock::RegisterTemplates();
+    Gameplay::Providers::CameraRig::RegisterTemplate();
+    Infrastructure::TouchControls::RegisterTemplate();
+    Gameplay::Characters::PlayerTemplate::RegisterTemplate();
+    Gameplay::Resources::ResourceTemplate::RegisterTemplate();
+    Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
+
+    auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());
+    const std::string name(Game::kGameServicesTemplate);
+    Engine::Templates::Register(name, [catalogue, name](Engine::World& world) -> Engine::SceneObject& {
+        Engine::SceneObject& services = world.CreateObject(name);
+        services.AddComponent<Gameplay::Providers::PrefabProvider>(catalogue);
+        return services;
+    });
+}
+
+} // namespace App
