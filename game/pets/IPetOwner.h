@@ -43,8 +43,8 @@ public:
     virtual int AggressionTargetsCount() const = 0;
 
     int PetsCount() const { return static_cast<int>(Pets().size()); }
-    Engine::Transform& GetTransform() const { return OwnerComponent().GetTransform(); }
-    Engine::Vector3 GetPosition() const { return GetTransform().GetPosition(); }
+    Engine::Transform& OwnerTransform() const { return OwnerComponent().GetTransform(); }
+    Engine::Vector3 OwnerPosition() const { return OwnerTransform().GetPosition(); }
 };
 
 // An owner held across frames: empty once the owner's component is destroyed.

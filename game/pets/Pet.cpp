@@ -35,6 +35,9 @@ constexpr float kMinSeparationSpan = 0.1f;
 
 } // namespace
 
+Pet::Pet() = default;
+Pet::~Pet() = default;
+
 void Pet::Setup(const Parts& parts) {
     if (parts.animator) _petAnimator = parts.animator;
     if (parts.ropePoint) _ropePoint = parts.ropePoint->GetSceneObject();
@@ -138,7 +141,7 @@ void Pet::ApplyLeashLimit() {
     Engine::NavMeshAgent* agent = _agent.Get();
     if (!owner || !agent || IsDead() || !agent->IsActiveAndEnabled() || !agent->IsOnNavMesh()) return;
     const Vector3 position = GetTransform().GetPosition();
-    const Vector3 ownerPosition = owner->GetPosition();
+    const Vector3 ownerPosition = owner->OwnerPosition();
     if (Engine::Distance(position, ownerPosition) <= owner->RopeMaxLength() * kLeashLimit) return;
     agent->Move(ConstrainDestination(position) - position);
 }
@@ -293,7 +296,7 @@ Vector3 Pet::ConstrainDestination(Vector3 point) const {
     const IPetOwner* owner = Owner();
     if (!owner) return point;
     const float limit = owner->RopeMaxLength() * kLeashLimit;
-    const Vector3 ownerPosition = owner->GetPosition();
+    const Vector3 ownerPosition = owner->OwnerPosition();
     if (Engine::Distance(ownerPosition, point) <= limit) return point;
     return ownerPosition + Engine::Normalized(point - ownerPosition) * limit;
 }

@@ -48,6 +48,9 @@ public:
     // Beyond this share of the leash length the pet is pulled back at once.
     static constexpr float kLeashLimit = 1.1f;
 
+    Pet();
+    ~Pet() override;
+
     Engine::Event<Pet&> OnStartDie;                     // health reached zero
     Engine::Event<Pet&> OnDie;                          // the death has played out
     Engine::Event<Pet&, float> OnHealthInit;            // (pet, max)

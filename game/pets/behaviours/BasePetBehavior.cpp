@@ -23,7 +23,7 @@ bool BasePetBehavior::Ready() const { return _pet.IsReadyAttackAgain(); }
 const PetStageData& BasePetBehavior::Stage() const { return _pet.StageData(); }
 
 float BasePetBehavior::DistanceToOwner() const {
-    return Engine::Distance(_pet.GetTransform().GetPosition(), _owner.GetPosition());
+    return Engine::Distance(_pet.GetTransform().GetPosition(), _owner.OwnerPosition());
 }
 
 float BasePetBehavior::DeltaTime() const { return _pet.GetWorld().GetTime().deltaTime; }

@@ -28,7 +28,7 @@ void PetAppearBehavior::Enter() {
 }
 
 Vector3 PetAppearBehavior::ChoosePoint() const {
-    const Vector3 ownerPosition = _owner.GetPosition();
+    const Vector3 ownerPosition = _owner.OwnerPosition();
     if (_point && Engine::Distance(*_point, ownerPosition) < Rope()) return *_point;
     for (int attempt = 0; attempt < MaxSpawnTriesNumber; ++attempt) {
         Vector3 candidate;
@@ -45,7 +45,7 @@ bool PetAppearBehavior::TryCandidate(Vector3& candidate) const {
     candidate = ownerRopePoint + direction * Stage().StartDistanceToOwner() - ropeOffset;
     candidate.y = ownerRopePoint.y;
     Engine::NavMeshHit hit;
-    return !_pet.GetWorld().System<Engine::NavigationWorld>().Raycast(_owner.GetPosition(), candidate, hit);
+    return !_pet.GetWorld().System<Engine::NavigationWorld>().Raycast(_owner.OwnerPosition(), candidate, hit);
 }
 
 void PetAppearBehavior::AppearCompleted() { _behaviorSwitcher.SwitchBehavior<PetFollowBehavior>(); }

@@ -11,9 +11,9 @@ namespace Gameplay::Characters {
 void PetFollowBehavior::Tick() {
     if (DistanceToOwner() > Rope() || OwnerMoves()) {
         if (CheckTargets()) return;
-        const Engine::Vector3 forward = _owner.GetTransform().Forward();
+        const Engine::Vector3 forward = _owner.OwnerTransform().Forward();
         Engine::Vector3 destination =
-            _owner.GetPosition() + _pet.GetSeparation(_owner.Pets(), Stage().MultiplierDistanceBetweenPets());
+            _owner.OwnerPosition() + _pet.GetSeparation(_owner.Pets(), Stage().MultiplierDistanceBetweenPets());
         if (_owner.PetsCount() > 1) {
             destination += forward * _owner.OwnerConfig().ForwardOffset();
         } else {
