@@ -24,6 +24,10 @@
 #include "game/aliens/IAlienOpponent.h"
 #include "game/aliens/templates/AlienTemplate.h"
 #include "game/infrastructure/Pool.h"
+#include "game/infrastructure/PooledParticle.h"
+#include "game/infrastructure/ReleaseAfterDelay.h"
+#include "game/infrastructure/providers/PrefabData.h"
+#include "game/infrastructure/providers/PrefabProvider.h"
 #include "game/shell/LevelBlock.h"
 
 namespace AlienTesting {
@@ -80,12 +84,29 @@ public:
     }
 };
 
+// Where and when the blood effect played, through the catalogue entry the scene installs.
+struct BloodLog : Engine::Component {
+    std::vector<Engine::Vector3>* plays = nullptr;
+    std::vector<double>* times = nullptr;
+
+    void Awake() override {
+        Record();
+        GetComponent<Common::ObjectPool::PooledParticle>()->OnRestart.Subscribe([this] { Record(); });
+    }
+    void Record() {
+        plays->push_back(GetTransform().GetPosition());
+        times->push_back(GetWorld().GetTime().time);
+    }
+};
+
 struct AlienScene {
     static constexpr Engine::Vector3 kCrate{5.0f, 0.5f, 5.0f};
 
     SourceAssets assets;
     Engine::World world;
     TestArea& area;
+    std::vector<Engine::Vector3> bloodPlays;
+    std::vector<double> bloodTimes;
 
     explicit AlienScene(int seed = 7) : area(world.CreateObject("Area").AddComponent<TestArea>()) {
         Engine::Random::InitState(seed);
@@ -96,6 +117,7 @@ struct AlienScene {
         crate.AddComponent<Engine::NavMeshSource>().GetGeometry().AddBox(kCrate, Engine::Vector3(1.5f, 1.0f, 1.5f));
         world.System<Engine::NavigationWorld>().Build();
         Gameplay::Characters::AlienTemplate::RegisterTemplates();
+        InstallBlood();
     }
 
     // From the pool at `position`, initialised for the scene's area, as an area spawns it.
@@ -118,6 +140,21 @@ struct AlienScene {
         sphere.SetTrigger(true);
         sphere.SetRadius(0.3f);
         return object.AddComponent<TestPet>();
+    }
+
+    void InstallBlood() {
+        Engine::Templates::Register("TestBlood", [this](Engine::World& w) -> Engine::SceneObject& {
+            Engine::SceneObject& effect = w.CreateObject("TestBlood");
+            effect.AddComponent<Common::ObjectPool::PooledParticle>();
+            effect.AddComponent<Common::ObjectPool::ReleaseAfterDelay>(0.5f);
+            auto& log = effect.AddComponent<BloodLog>();
+            log.plays = &bloodPlays;
+            log.times = &bloodTimes;
+            return effect;
+        });
+        auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(
+            Gameplay::Providers::PrefabData::Read(ReaderOf(R"({"particlePrefabs": {"AlienBlood": "TestBlood"}})")));
+        world.CreateObject("PrefabProvider").AddComponent<Gameplay::Providers::PrefabProvider>(std::move(catalogue));
     }
 
     double Now() const { return world.GetTime().time; }
