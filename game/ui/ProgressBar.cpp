@@ -136,6 +136,7 @@ void ProgressBar::DoFill(float duration, bool autoHide, std::function<void()> on
                              }
                          },
                          duration, duration)
+                     .SetEase(Engine::Ease::Linear)
                      .SetLink(GetSceneObject())
                      .OnComplete([self, autoHide, onComplete = std::move(onComplete)] {
                          ProgressBar* bar = self.Get();
