@@ -118,6 +118,8 @@ bool Alien::TryGrab(Engine::Rigidbody*& body) {
     // A mouth on a living alien would carry off part of a walking body.
     if (_isGrabbed || IsAlive() || !_grabRb) return false;
     _isGrabbed = true;
+    // Held still, or the loose body would fall out of the mouth that carries it.
+    if (_character) _character->Freeze();
     body = _grabRb.Get();
     return true;
 }

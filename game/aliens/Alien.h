@@ -6,8 +6,9 @@
 // The contract with the pets and the owner:
 // - TakeDamage(value, pet) from every bite; AddDamageDealer/RemoveDamageDealer around a pet's attack, so
 //   DamageDealerCount() says how many pets are biting; OnDie once per death.
-// - TryGrab gives the grab body to the first pet's mouth only (and only once the alien is dead), and
-//   TryGetAsResource gives the point where the body is made, once.
+// - TryGrab gives the grab body, frozen so it follows whatever it is parented to, to the first pet's
+//   mouth only (and only once the alien is dead); TryGetAsResource gives the point where the body is
+//   made, once.
 // - Every time the alien is taken from the pool or parked its Generation() changes: holders keep an
 //   AlienHandle, which reads as gone once the alien they meant has been parked or lent out again.
 // - Release puts the alien's own hierarchy back together (parts a mouth re-parented come home, the
@@ -94,7 +95,8 @@ public:
     void TakeDamage(float value, IAlienOpponent* damageDealer);
     void AddDamageDealer(IAlienOpponent& pet);
     void RemoveDamageDealer(IAlienOpponent& pet);
-    // The first call on a dead alien gets the grab body; a living or already grabbed one refuses.
+    // The first call on a dead alien gets the grab body, held still for the mouth to carry; a living or
+    // already grabbed alien refuses.
     bool TryGrab(Engine::Rigidbody*& body);
     // Once per life, on a dead alien: freezes the fallen body and gives where the backpack body is made.
     bool TryGetAsResource(Engine::Transform*& point);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AlienScene.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/aliens/AlienAnimator.h"
@@ -265,4 +266,25 @@ TEST(AlienDeath, AKilledAlienStopsAndItsBodyFallsAsARagdoll) {
     EXPECT_EQ(alien.CurrentBehavior(), Kind::Death);
     EXPECT_GT(scene.Now(), now);
     EXPECT_TRUE(pet.strikes.empty());
+}
+
+TEST(AlienFrames, WanderingPanickingAndStrikingAliensAllocateNothingOnceWarm) {
+    AlienScene scene;
+    std::vector<Alien*> aliens;
+    for (int i = 0; i < 4; ++i) aliens.push_back(&scene.Spawn(kCoward, Vector3(-3.0f + 2.0f * i, 0.0f, -2.0f)));
+    Alien& aggressor = scene.SpawnAuthored(Aggressor(R"("maxHealth": 100, "regenerationHealth": 0)"), Vector3(2.0f, 0.0f, 3.0f));
+    TestPet& pet = scene.AddPet(Vector3(3.0f, 0.0f, 3.0f));
+    pet.strikes.reserve(64);
+    scene.area.wanderPoints.reserve(256);
+    scene.area.panicPoints.reserve(256);
+    scene.Seconds(1.0f);
+    aggressor.TakeDamage(5.0f, &pet);
+    aliens[0]->TakeDamage(5.0f, &pet);
+    // Every kind of switch and strike happens once before counting.
+    scene.Seconds(8.0f);
+
+    EngineTests::ScopedAllocationCount allocations;
+    scene.Seconds(8.0f);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GE(pet.strikes.size(), 4u) << "the aggressor went on striking meanwhile";
 }

@@ -170,6 +170,26 @@ TEST(Alien, OnlyADeadAlienIsGrabbedOrTurnedIntoABodyAndOnlyOnce) {
     EXPECT_TRUE(alien.IsResource());
 }
 
+TEST(Alien, AGrabbedBodyHangsStillFromTheMouthThatCarriesIt) {
+    AlienScene scene;
+    Alien& alien = scene.Spawn(kCoward);
+    scene.Frames(2);
+    alien.TakeDamage(1000.0f, nullptr);
+    scene.Seconds(1.5f);
+    Engine::SceneObject& mouth = scene.world.CreateObject("Mouth");
+    mouth.GetTransform().SetPosition(alien.GrabBody()->GetTransform().GetPosition() + Vector3(0.0f, 0.6f, 0.0f));
+    Engine::Rigidbody* body = nullptr;
+    ASSERT_TRUE(alien.TryGrab(body));
+    body->GetTransform().SetParent(&mouth.GetTransform(), true);
+    const Vector3 held = body->GetTransform().GetLocalPosition();
+    for (int frame = 0; frame < 60; ++frame) {
+        mouth.GetTransform().Translate(Vector3(0.05f, 0.0f, 0.02f));
+        scene.Frames(1);
+    }
+    EXPECT_LT(Engine::Distance(body->GetTransform().GetLocalPosition(), held), 1e-3f) << "carried, not dropped";
+    EXPECT_FALSE(body->GetSceneObject().GetComponent<Engine::Collider>()->IsEnabled()) << "and it bumps into nothing";
+}
+
 TEST(Alien, APooledAlienComesBackWholeAliveAndInANewGenerationWhileOldHandlesReadAsGone) {
     AlienScene scene;
     Alien& alien = scene.Spawn(kAggressor, Vector3(1.0f, 0.0f, 1.0f));
