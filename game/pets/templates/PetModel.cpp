@@ -56,7 +56,7 @@ void BuildHead(Engine::World& world, Transform& neck, const PetModel::Look& look
                Transform*& jaw) {
     const float h = look.headSize;
     const float snout = look.snoutLength;
-    Transform& head = AddJoint(world, neck, "Head", Vector3(0.0f, 0.55f * h, 0.2f * h)).GetTransform();
+    Transform& head = AddJoint(world, neck, "Head", Vector3(0.0f, 0.6f * h, 0.25f * h)).GetTransform();
     AddShape(world, head, "Skull", PrimitiveShape::Box, Vector3(0.0f), Vector3(0.9f * h, 0.85f * h, h), look.bodyColor);
     const Color muzzle = look.saddle ? look.saddleColor : look.markingColor;
     AddShape(world, head, "Snout", PrimitiveShape::Box, Vector3(0.0f, -0.12f * h, 0.5f * h + 0.5f * snout),
@@ -148,12 +148,17 @@ PetModel::Parts PetModel::Build(Engine::World& world, Transform& parent, const L
     }
     AddShape(world, hips, "Chest", PrimitiveShape::Box, Vector3(0.0f, -0.12f * height, 0.46f * length),
              Vector3(0.84f * width, 0.7f * height, 0.12f * length), look.markingColor);
-    AddShape(world, hips, "Collar", PrimitiveShape::Torus, Vector3(0.0f, 0.3f * height, 0.47f * length),
-             Vector3(0.9f * width, 1.6f * width, 0.9f * width), collarColor, Vector3(70.0f, 0.0f, 0.0f));
-    parts.ropePoint = &AddJoint(world, hips, "RopePoint", Vector3(0.0f, 0.62f * height, 0.47f * length)).GetTransform();
-
-    Transform& neck = AddJoint(world, hips, "Neck", Vector3(0.0f, 0.35f * height, 0.48f * length)).GetTransform();
+    Transform& neck = AddJoint(world, hips, "Neck", Vector3(0.0f, 0.35f * height, 0.44f * length)).GetTransform();
     joints.neck = &neck;
+    const float headSize = look.headSize;
+    AddShape(world, neck, "NeckShape", PrimitiveShape::Box, Vector3(0.0f, 0.25f * headSize, 0.05f * headSize),
+             Vector3(0.6f * width, 0.7f * headSize, 0.55f * width), look.bodyColor);
+    // A ring lying flat around the upright neck; the leash clips on at its front.
+    const float collarHeight = 0.15f * headSize;
+    AddShape(world, neck, "Collar", PrimitiveShape::Torus, Vector3(0.0f, collarHeight, 0.05f * headSize),
+             Vector3(0.95f * width, 0.4f, 0.95f * width), collarColor, Vector3(-12.0f, 0.0f, 0.0f));
+    parts.ropePoint =
+        &AddJoint(world, neck, "RopePoint", Vector3(0.0f, collarHeight, 0.05f * headSize + 0.48f * width)).GetTransform();
     BuildHead(world, neck, look, parts, joints.jaw);
 
     // The legs reach from their hinge inside the belly to the ground.

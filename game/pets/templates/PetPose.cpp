@@ -15,14 +15,12 @@ namespace {
 namespace P = PetAnimatorParameters;
 
 constexpr float kTwoPi = 2.0f * Engine::kPi;
-constexpr float kEaseRate = 12.0f;        // per second: how fast joints close on their target
+constexpr float kEaseRate = 10.0f;        // per second: how fast the last state's shape fades
 constexpr float kStrideSwing = 35.0f;     // degrees at full speed
 constexpr float kIdleStrideRate = 1.2f;   // strides per second at the slowest walk
 constexpr float kStrideRatePerSpeed = 2.4f;
 
 float Wave(float time, float perSecond) { return std::sin(time * perSecond * kTwoPi); }
-
-float Approach(float current, float target, float blend) { return current + (target - current) * blend; }
 
 Engine::Transform* TransformOf(const Engine::Ref<Engine::SceneObject>& object) {
     return object ? &object->GetTransform() : nullptr;
@@ -44,6 +42,8 @@ void PetPose::SetJoints(const Joints& joints, float legLength, float tailRestPit
     _tailRestPitch = tailRestPitch;
     _current = Angles{};
     _current.tailPitch = tailRestPitch;
+    _carry = Angles{};
+    _state = 0;
 }
 
 void PetPose::ApplyPose(const Engine::Animator& animator) {
@@ -51,20 +51,20 @@ void PetPose::ApplyPose(const Engine::Animator& animator) {
     const float speed = std::clamp(animator.GetFloat(P::kSpeed), 0.0f, 1.5f);
     _stridePhase = std::fmod(_stridePhase + time.deltaTime * kTwoPi * (kIdleStrideRate + kStrideRatePerSpeed * speed), kTwoPi);
 
-    const Angles target = Target(animator, static_cast<float>(time.time));
-    const float blend = 1.0f - std::exp(-kEaseRate * time.deltaTime);
-    _current.hipsDrop = Approach(_current.hipsDrop, target.hipsDrop, blend);
-    // The bob and the hop follow the stride and the clip exactly; easing would flatten them.
-    _current.hipsLift = target.hipsLift;
-    _current.hipsPitch = Approach(_current.hipsPitch, target.hipsPitch, blend);
-    _current.hipsRoll = Approach(_current.hipsRoll, target.hipsRoll, blend);
-    _current.hipsShift = Approach(_current.hipsShift, target.hipsShift, blend);
-    _current.neckPitch = Approach(_current.neckPitch, target.neckPitch, blend);
-    _current.neckYaw = Approach(_current.neckYaw, target.neckYaw, blend);
-    _current.jaw = Approach(_current.jaw, target.jaw, blend);
-    _current.tailYaw = Approach(_current.tailYaw, target.tailYaw, blend);
-    _current.tailPitch = Approach(_current.tailPitch, target.tailPitch, blend);
-    for (size_t i = 0; i < _current.legs.size(); ++i) _current.legs[i] = Approach(_current.legs[i], target.legs[i], blend);
+    Angles target = Target(animator, static_cast<float>(time.time));
+    const int state = animator.GetCurrentStateInfo().shortNameHash;
+    const auto targetFields = Fields(target);
+    const auto currentFields = Fields(_current);
+    const auto carryFields = Fields(_carry);
+    if (state != _state) {
+        _state = state;
+        for (size_t i = 0; i < kAngleCount; ++i) *carryFields[i] = *currentFields[i] - *targetFields[i];
+    }
+    const float keep = std::exp(-kEaseRate * time.deltaTime);
+    for (size_t i = 0; i < kAngleCount; ++i) {
+        *carryFields[i] *= keep;
+        *currentFields[i] = *targetFields[i] + *carryFields[i];
+    }
     Apply();
 }
 
@@ -166,6 +166,12 @@ PetPose::Angles PetPose::Target(const Engine::Animator& animator, float time) co
     pose.tailPitch = _tailRestPitch + 15.0f * std::min(speed, 1.0f);
     pose.tailYaw = (6.0f + 14.0f * (1.0f - std::min(speed, 1.0f))) * Wave(time, 1.6f + 1.4f * speed);
     return pose;
+}
+
+std::array<float*, PetPose::kAngleCount> PetPose::Fields(Angles& angles) {
+    return {&angles.hipsDrop, &angles.hipsLift, &angles.hipsPitch, &angles.hipsRoll, &angles.hipsShift,
+            &angles.neckPitch, &angles.neckYaw, &angles.jaw, &angles.tailYaw, &angles.tailPitch,
+            &angles.legs[0], &angles.legs[1], &angles.legs[2], &angles.legs[3]};
 }
 
 void PetPose::Apply() const {

@@ -2,8 +2,8 @@
 // Poses a procedural pet model from its animator every frame: the legs trot with "Speed", the body
 // bobs and leans into turns, the tail wags, and each state has its own shape (lying, sitting or
 // sniffing in the long idle, braced and tugging while straining, stretched in a leap, snapping jaws
-// in a bite, begging while caged, rolled over in death). Joint angles ease towards each state's
-// shape, so switches never snap.
+// in a bite, begging while caged, rolled over in death). A change of state eases out of the old
+// shape, so switches never snap, while strides and wags keep their full swing.
 #include <array>
 
 #include "engine/animation/ProceduralPose.h"
@@ -53,6 +53,8 @@ public:
 private:
     Angles Target(const Engine::Animator& animator, float time) const;
     void Apply() const;
+    static constexpr size_t kAngleCount = 14;
+    static std::array<float*, kAngleCount> Fields(Angles& angles);
 
     std::array<Engine::Ref<Engine::SceneObject>, 4> _legs;
     Engine::Ref<Engine::SceneObject> _hips;
@@ -63,7 +65,9 @@ private:
     float _legLength = 0.4f;
     float _tailRestPitch = -60.0f;
     float _stridePhase = 0.0f;   // radians
+    int _state = 0;               // the animator state posed last frame
     Angles _current;
+    Angles _carry;                // what is left of the last state's shape, easing to nothing
 };
 
 } // namespace Gameplay::Characters
