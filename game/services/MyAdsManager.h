@@ -6,7 +6,7 @@
 // Still to come: the network adapters behind the show hooks, their feedback entry points, the
 // interstitial timer (first, loop and after-reward delays), the countdown alert, rewarded videos,
 // the banner, and the advertisement analytics events. Until an adapter reports a loaded
-// interstitial, every request continues at once (on the next frame).
+// interstitial, every request simply continues on the next frame.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -37,7 +37,8 @@ public:
     virtual void LoadLevel() = 0;
     // The level at `id`, leaving the stored index as it is (developer tools).
     virtual void LoadLevel(int id) = 0;
-    // Removes the current level at once; `editor` is kept for callers and changes nothing.
+    // Removes the current level: a template instance at once, a level scene with the next frame's
+    // scene requests (before any new level scene is built). `editor` changes nothing.
     virtual void UnloadLevel(bool editor) = 0;
     // After a completion: one more player level, and the index of the next level to play.
     virtual void IncreaseLevelNumber();
