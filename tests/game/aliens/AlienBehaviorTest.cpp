@@ -165,6 +165,7 @@ TEST(AlienAttack, WithItsPetGoneItFinishesTheStrikeHarmlesslyAndThenIdlesWithout
     TestPet& pet = scene.AddPet(Vector3(1.5f, 0.0f, 0.0f));
     scene.Frames(2);
     alien.TakeDamage(5.0f, &pet);
+    const double bitten = scene.Now();
     scene.Frames(6);
     ASSERT_TRUE(IsStriking(alien));
     pet.GetTransform().SetPosition(Vector3(12.0f, 0.0f, 0.0f));   // out of the far zone before the impact
@@ -174,7 +175,7 @@ TEST(AlienAttack, WithItsPetGoneItFinishesTheStrikeHarmlesslyAndThenIdlesWithout
 
     const double idled = scene.Until([&] { return alien.CurrentBehavior() == Kind::Idle; }, 3.0f);
     EXPECT_GT(idled, 0.0);
-    EXPECT_NEAR(scene.Now(), kImpact + kAfterHit + 2.0 / 60.0 + 1.0 / 30.0, 0.1) << "idle once the strike's aftermath is over";
+    EXPECT_NEAR(scene.Now() - bitten, kImpact + kAfterHit, 3.0 * kFrame) << "idle once the strike's aftermath is over";
     EXPECT_TRUE(pet.strikes.empty()) << "an impact with no target pet deals no damage";
 
     bool struckAgain = false;
@@ -287,4 +288,21 @@ TEST(AlienFrames, WanderingPanickingAndStrikingAliensAllocateNothingOnceWarm) {
     scene.Seconds(8.0f);
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_GE(pet.strikes.size(), 4u) << "the aggressor went on striking meanwhile";
+}
+
+TEST(AlienFrames, TheSameSeedPlaysTheSameHuntAndAnotherSeedDoesNot) {
+    const auto play = [](int seed) {
+        AlienScene scene(seed);
+        Alien& coward = scene.Spawn(kCoward, Vector3(-2.0f, 0.0f, 0.0f));
+        Alien& aggressor = scene.Spawn(kAggressor, Vector3(2.0f, 0.0f, 0.0f));
+        TestPet& pet = scene.AddPet(Vector3(2.0f, 0.0f, 1.5f));
+        scene.Seconds(3.0f);
+        coward.TakeDamage(10.0f, &pet);
+        aggressor.TakeDamage(10.0f, &pet);
+        scene.Seconds(12.0f);
+        return std::vector<Vector3>{coward.GetTransform().GetPosition(), aggressor.GetTransform().GetPosition(),
+                                    Vector3(static_cast<float>(pet.strikes.size()), pet.health, 0.0f)};
+    };
+    EXPECT_EQ(play(11), play(11));
+    EXPECT_NE(play(11), play(12));
 }
