@@ -22,6 +22,7 @@
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/shell/GameScenes.h"
+#include "game/shell/Statistics.h"
 
 #ifndef LEASHBOUND_ASSETS_DIR
 #define LEASHBOUND_ASSETS_DIR "assets"
@@ -139,6 +140,7 @@ int RunGame(const LaunchOptions& options) {
     Engine::Device device(options.saveDir.value_or(std::filesystem::path{}));
     auto store = Engine::PreferenceStore::Open(device.SaveFolder() / "preferences.db");
     Engine::PreferenceStore::SetCurrent(store.get());
+    if (options.level) Infrastructure::Statistics::SetCurrentLevelIndex(*options.level);
 
     if (!session.headless && !OpenWindow(session)) {
         if (options.screenshot) return 1;
@@ -156,8 +158,9 @@ int RunGame(const LaunchOptions& options) {
         } else {
             RunWindowed(world, session);
         }
+        const nlohmann::ordered_json report = BuildRunReport(world);
         world.Quit();
-        if (options.report && !WriteRunReport(*options.report, world)) status = 1;
+        if (options.report && !WriteRunReport(*options.report, report)) status = 1;
     }
     Engine::PreferenceStore::SetCurrent(nullptr);
     return status;

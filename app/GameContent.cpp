@@ -5,6 +5,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/aliens/templates/AlienTemplate.h"
 #include "game/economy/objects/ResourceTemplate.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
@@ -22,6 +23,7 @@ void RegisterGameContent() {
     Gameplay::Providers::CameraRig::RegisterTemplate();
     Infrastructure::TouchControls::RegisterTemplate();
     Gameplay::Characters::PlayerTemplate::RegisterTemplate();
+    Gameplay::Characters::AlienTemplate::RegisterTemplates();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 

@@ -36,6 +36,7 @@ std::string Usage() {
            "  --seconds S          stop after S seconds of game time\n"
            "  --save-dir DIR       keep the saved game in DIR instead of the user's data folder\n"
            "  --seed N             seed the game's random numbers (a run is repeatable with the same seed)\n"
+           "  --level N            start at level index N (0 is the first level)\n"
            "  --report FILE        write a JSON summary of the game's state at exit\n"
            "  --assets-dir DIR     read authored data from DIR\n"
            "  --script FILE        replay the timed input events in FILE (JSON, see README)\n"
@@ -54,6 +55,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--frames", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 0) return false; options.frames = n; return true; }},
         {"--seconds", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s < 0) return false; options.seconds = s; return true; }},
         {"--seed", [&](const std::string& v) { std::uint64_t n = 0; if (!ParseNumber(v, n)) return false; options.seed = n; return true; }},
+        {"--level", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 0) return false; options.level = n; return true; }},
         {"--save-dir", [&](const std::string& v) { options.saveDir = v; return !v.empty(); }},
         {"--report", [&](const std::string& v) { options.report = v; return !v.empty(); }},
         {"--assets-dir", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<double> seconds;         // stop after this much game time
     std::optional<std::filesystem::path> saveDir;
     std::optional<std::uint64_t> seed;
+    std::optional<int> level;                      // start at this level index
     std::optional<std::filesystem::path> report;   // JSON summary written at exit
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> script;       // timed input events to replay

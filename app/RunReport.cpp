@@ -4,19 +4,71 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "game/economy/ResourceHandler.h"
+#include "game/pets/Health.h"
+#include "game/player/characters/Player.h"
+#include "game/shell/Level.h"
+#include "game/shell/LevelManagerBase.h"
+#include "game/shell/LevelManagerController.h"
+#include "game/shell/Enums.h"
+#include "game/shell/PlayerSavedData.h"
+#include "game/shell/Statistics.h"
+#include "game/ui/SceneUI.h"
 
 namespace App {
+
+namespace {
+
+nlohmann::ordered_json LevelSection(const Engine::World& world) {
+    nlohmann::ordered_json level;
+    const auto* controller = world.FindFirstObjectOfType<Infrastructure::LevelManagerController>();
+    const Infrastructure::LevelManagerBase* manager = controller ? controller->Current() : nullptr;
+    level["index"] = manager ? manager->CurrentLevelIndex() : Infrastructure::Statistics::CurrentLevelIndex();
+    level["playerLevel"] = Infrastructure::Statistics::PlayerLevel();
+    const Infrastructure::Level* current = manager ? manager->CurrentLevel() : nullptr;
+    level["started"] = current && current->LevelStarted();
+    const auto* sceneUI = world.FindFirstObjectOfType<UI::SceneUI>();
+    level["window"] = sceneUI ? std::string(sceneUI->ShownWindow()) : std::string("none");
+    return level;
+}
+
+nlohmann::ordered_json PlayerSection(const Engine::World& world) {
+    nlohmann::ordered_json player;
+    if (const auto* character = world.FindFirstObjectOfType<Gameplay::Characters::Player>()) {
+        const Engine::Vector3 position = character->GetTransform().GetPosition();
+        player["position"] = {position.x, position.y, position.z};
+        if (const auto* health = character->GetHealth()) player["health"] = health->CurrentHealth();
+    }
+    player["ownerLevel"] = Infrastructure::PlayerSavedData::PetOwnerLevel();
+    player["experience"] = Infrastructure::PlayerSavedData::PetOwnerExperience();
+    return player;
+}
+
+template <typename Enum, typename Read>
+nlohmann::ordered_json PerMember(Read read) {
+    nlohmann::ordered_json section = nlohmann::ordered_json::object();
+    for (const auto& member : Infrastructure::EnumMembers<Enum>()) section[std::string(member.name)] = read(member.value);
+    return section;
+}
+
+} // namespace
 
 nlohmann::ordered_json BuildRunReport(const Engine::World& world) {
     nlohmann::ordered_json report;
     report["frames"] = world.GetTime().frameCount;
     report["gameTime"] = world.GetTime().time;
+    report["level"] = LevelSection(world);
+    report["player"] = PlayerSection(world);
+    report["balance"] = PerMember<Infrastructure::Enums::ResourceType>(
+        [](auto type) { return Gameplay::Resources::ResourceHandler::GetResourceCount(type); });
+    report["upgrades"] = PerMember<Infrastructure::UpgradeType>(
+        [](auto type) { return Infrastructure::PlayerSavedData::GetUpgradeLevel(type); });
     return report;
 }
 
-bool WriteRunReport(const std::filesystem::path& file, const Engine::World& world) {
+bool WriteRunReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
     std::ofstream stream(file);
-    stream << BuildRunReport(world).dump(2) << '\n';
+    stream << report.dump(2) << '\n';
     if (!stream) {
         Engine::Log::Error("[Report] Cannot write " + file.string());
         return false;

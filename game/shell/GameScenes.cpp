@@ -4,27 +4,25 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
-#include "game/shell/LevelLayout.h"
+#include "game/shell/LevelFlow.h"
 #include "game/shell/Loader.h"
-#include "game/shell/MainController.h"
 
 namespace Game {
 
 namespace {
 
-// Wrong level data stops the level with its one line; the scene stays without it.
-void BuildLevel(Engine::World& world) {
+// The game scene: the services, the level flow (controller, managers, level windows, the current
+// level with its character), the camera rig and the touch controls. Wrong level data logs one
+// line and the scene stays without the level flow.
+void BuildGameScene(Engine::World& world) {
+    if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
     try {
-        const Infrastructure::LevelLayout layout = Infrastructure::LevelLayout::Load(kTestGroundLevel);
-        Engine::SceneObject& level = world.CreateObject("Level");
-        layout.Instantiate(world, &level.GetTransform());
-        world.Instantiate(kCameraRigTemplate);
-        world.Instantiate(kTouchControlsTemplate);
-        const Infrastructure::LevelLayout::Placement& start = layout.PlayerStart();
-        world.Instantiate(kPlayerTemplate, start.position, Engine::Euler(start.rotation));
+        Infrastructure::BuildLevelFlow(world);
     } catch (const Engine::AuthoringError& error) {
         Engine::Log::Error(std::string("[Level] ") + error.what());
     }
+    world.Instantiate(kCameraRigTemplate);
+    world.Instantiate(kTouchControlsTemplate);
 }
 
 } // namespace
@@ -34,11 +32,7 @@ void RegisterGameScenes(Engine::World& world) {
     scenes.AddToBuildList("Loader", "scenes/loader", [](Engine::World& w) {
         w.CreateObject("Loader").AddComponent<Infrastructure::Loader>();
     });
-    scenes.AddToBuildList("Game", "scenes/game", [](Engine::World& w) {
-        w.CreateObject("MainController").AddComponent<Infrastructure::MainController>();
-        if (Engine::Templates::Has(kGameServicesTemplate)) w.Instantiate(kGameServicesTemplate);
-        BuildLevel(w);
-    });
+    scenes.AddToBuildList("Game", "scenes/game", BuildGameScene);
 }
 
 } // namespace Game

@@ -24,6 +24,7 @@ void Level::SetProgress(const LevelProgress& progress) {
 }
 
 void Level::Start() {
+    OnAnyLevelLoaded.Raise();
     OnLevelLoaded.Raise();
     _levelProgress = LevelProgress(0.0f, 0.0f, 100.0f);
     PlayerSpawner* spawner = _playerSpawner.Get();

@@ -1,6 +1,7 @@
 // Runs the real executable as a player would and reads what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,44 @@ TEST(HeadlessRun, StopsAfterTheGivenGameTimeAndReportsIt) {
     EXPECT_NEAR(json["gameTime"].get<double>(), 2.0, 1e-3);
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db")) << "the save store lives in the save folder";
     std::filesystem::remove_all(folder);
+}
+
+nlohmann::json RunAndReport(const std::string& name, const std::string& extra) {
+    const auto folder = FreshFolder(name);
+    const auto report = folder / "report.json";
+    EXPECT_EQ(RunGame("--headless --save-dir " + folder.string() + " --report " + report.string() + " " + extra), 0);
+    std::ifstream stream(report);
+    auto json = nlohmann::json::parse(stream, nullptr, false);
+    std::filesystem::remove_all(folder);
+    return json;
+}
+
+TEST(HeadlessRun, SameSeedAndInputGiveTheSameRun) {
+    const auto folder = FreshFolder("script");
+    const auto script = folder / "drag.json";
+    // Tap to play, then touch the lower middle of the screen and drag up: the joystick pushes the
+    // character forward.
+    std::ofstream(script) << R"([{"time": 0.3, "type": "down", "x": 270, "y": 200},
+                                 {"time": 0.4, "type": "up", "x": 270, "y": 200},
+                                 {"time": 0.8, "type": "down", "x": 270, "y": 200},
+                                 {"time": 0.9, "type": "move", "x": 270, "y": 260},
+                                 {"time": 1.0, "type": "move", "x": 270, "y": 320},
+                                 {"time": 2.5, "type": "up", "x": 270, "y": 320}])";
+    const std::string options = "--seed 7 --seconds 3 --script " + script.string();
+    const auto first = RunAndReport("first", options);
+    const auto second = RunAndReport("second", options);
+    const auto still = RunAndReport("still", "--seed 7 --seconds 3");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(first.contains("player") && first["player"].contains("position")) << first.dump();
+    EXPECT_EQ(first, second);
+    const auto moved = first["player"]["position"];
+    const auto stood = still["player"]["position"];
+    EXPECT_GT(std::abs(moved[2].get<double>() - stood[2].get<double>()), 1.0) << "the drag walked the character";
+    EXPECT_TRUE(first["level"]["started"]) << "the first tap started the level";
+    EXPECT_FALSE(still["level"]["started"]);
+    EXPECT_EQ(first["level"]["window"], "game");
+    EXPECT_EQ(first["balance"].size(), 3u);
+    EXPECT_EQ(first["upgrades"].size(), 5u);
 }
 
 TEST(HeadlessRun, BadCommandLineExitsWithTwo) {

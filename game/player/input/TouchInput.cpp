@@ -1,6 +1,7 @@
 #include "game/player/input/TouchInput.h"
 
 #include "game/player/input/Joystick.h"
+#include "game/shell/Level.h"
 
 namespace Infrastructure {
 
@@ -19,9 +20,15 @@ void TouchInput::SetJoystick(Joystick* joystick) {
     Subscribe(subscribed);
 }
 
-void TouchInput::OnEnable() { Subscribe(true); }
+void TouchInput::OnEnable() {
+    Subscribe(true);
+    _levelLoadedToken = Level::OnAnyLevelLoaded.Subscribe([] { _active = true; });
+}
 
-void TouchInput::OnDisable() { Subscribe(false); }
+void TouchInput::OnDisable() {
+    Subscribe(false);
+    Level::OnAnyLevelLoaded.Unsubscribe(_levelLoadedToken);
+}
 
 void TouchInput::Subscribe(bool subscribe) {
     if (subscribe == _subscribed) return;

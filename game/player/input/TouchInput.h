@@ -18,7 +18,8 @@ public:
     static inline Engine::Event<> OnTap;
     static inline Engine::Event<> OnRelease;
 
-    // True at start-up and across level reloads until someone clears it.
+    // True at start-up and again whenever a level is loaded, so a show destroyed before its end
+    // cannot leave the next level with a dead joystick.
     static bool Active() { return _active; }
     static void SetActive(bool active) { _active = active; }
 
@@ -45,6 +46,7 @@ private:
     Engine::Ref<Joystick> _joystick;
     Engine::EventToken _tapToken = 0;
     Engine::EventToken _releaseToken = 0;
+    Engine::EventToken _levelLoadedToken = 0;
     bool _subscribed = false;
     IAxisSource* _axisSource = nullptr;
     Engine::Ref<Engine::Component> _axisSourceComponent;   // set when the source is a component

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/player/input/TouchInput.h"
+#include "game/shell/Level.h"
 
 using Engine::Vector2;
 using Infrastructure::FixedAxisSource;
@@ -39,4 +40,17 @@ TEST(TouchInputAxis, ADestroyedSourceComponentReadsAsNoInput) {
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(TouchInput::Axis(), Vector2(0.0f));
     EXPECT_EQ(input.AxisSource(), nullptr);
+}
+
+TEST(TouchInputAxis, LoadingALevelGivesControlBack) {
+    Engine::World world;
+    auto& input = world.CreateObject("TouchInput").AddComponent<TouchInput>();
+    FixedAxisSource stick({0.0f, 1.0f});
+    input.SetAxisSource(&stick);
+    TouchInput::SetActive(false);   // a camera show took control and was destroyed before its end
+    EXPECT_EQ(TouchInput::Axis(), Vector2(0.0f));
+    world.CreateObject("Level").AddComponent<Infrastructure::Level>();
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(TouchInput::Active());
+    EXPECT_EQ(TouchInput::Axis(), Vector2(0.0f, 1.0f));
 }
