@@ -1,5 +1,6 @@
 #include "game/pets/templates/PetTemplate.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -7,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/JsonGlmFields.h"
@@ -131,8 +134,20 @@ SceneObject& PetTemplate::BuildHeld(Engine::World& world, const Settings& settin
                                     std::shared_ptr<const PetSettingsConfig> petSettings) {
     SceneObject& root = world.CreateObject(TemplateName(type, stage));
     root.SetTag("Pet");
-    auto& agent = root.AddComponent<Engine::NavMeshAgent>();
     const float scale = settings.StageOf(stage).scale;
+    const PetModel::Look& look = settings.Breed(type);
+    // Kinematic: the agent walks it. A trigger: nothing is pushed, and the zones of the owner and the
+    // aliens still hear it.
+    auto& body = root.AddComponent<Engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    auto& capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetTrigger(true);
+    const float bodyHeight = scale * (look.legLength + look.bodyHeight + look.headSize);
+    capsule.SetRadius(0.5f * scale * look.bodyWidth + 0.05f);
+    capsule.SetHeight(std::max(bodyHeight, 2.0f * capsule.GetRadius()));
+    capsule.SetCenter(Vector3(0.0f, 0.5f * capsule.GetHeight(), 0.0f));
+    auto& agent = root.AddComponent<Engine::NavMeshAgent>();
     agent.SetSpeed(settings.agent.speed);
     agent.SetAcceleration(settings.agent.acceleration);
     agent.SetAngularSpeed(settings.agent.angularSpeed);
@@ -143,8 +158,8 @@ SceneObject& PetTemplate::BuildHeld(Engine::World& world, const Settings& settin
     auto& effects = root.AddComponent<PetEffects>();
     auto& pet = root.AddComponent<Dog>();
 
-    const PetModel::Parts model = PetModel::Build(world, root.GetTransform(), settings.Breed(type), scale,
-                                                  settings.StageOf(stage).collarColor);
+    const PetModel::Parts model =
+        PetModel::Build(world, root.GetTransform(), look, scale, settings.StageOf(stage).collarColor);
     petAnimator.SetAnimator(*model.animator);
 
     SceneObject& smoke = world.CreateObject("SmokeResistance", &root.GetTransform());

@@ -1,6 +1,6 @@
 #pragma once
 // The pet templates: "Pet <Type> <Stage>" for every breed and stage (a Dog on a navigation agent with
-// its health, animator wrapper, effects and model) and "Captive Pet <Type> <Stage>" (the same model
+// a kinematic trigger body that zones hear, its health, animator wrapper, effects and model) and "Captive Pet <Type> <Stage>" (the same model
 // and animator standing still, for cages). Their tuning is assets/config/pets/pet_template.json (the
 // agent, each breed's look, each stage's size and collar, the pet's own values), and each breed's
 // PetSettingsConfig is "config/pets/<Type>.json"; all of it is read when the templates are

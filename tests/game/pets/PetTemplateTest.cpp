@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/AuthoredData.h"
 #include "game/pets/Dog.h"
@@ -109,6 +111,11 @@ TEST_F(PetTemplateTest, EveryBreedAndStageMakesAWiredDogSizedByStageAndColouredB
             ASSERT_NE(pet->Animator(), nullptr);
             EXPECT_EQ(pet->Animator()->GetAnimator(), &AnimatorOf(object));
             EXPECT_NE(&pet->RopePoint(), &pet->GetTransform());
+            const auto* collider = object.GetComponent<Engine::CapsuleCollider>();
+            ASSERT_NE(collider, nullptr) << "zones hear pets by their collider";
+            EXPECT_TRUE(collider->IsTrigger());
+            ASSERT_NE(collider->GetAttachedRigidbody(), nullptr);
+            EXPECT_TRUE(collider->GetAttachedRigidbody()->IsKinematic());
             EXPECT_FALSE(pet->Settings().Name().empty()) << "the breed's own settings";
             const float height = Part(object, "Skull").GetPosition().y;
             EXPECT_GT(height, previousHeight) << object.GetName() << " stands taller than the stage before";

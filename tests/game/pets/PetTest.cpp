@@ -5,7 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/infrastructure/PooledParticle.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/pets/Health.h"
+#include "game/pets/InteractionZone.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetAnimatorParameters.h"
 #include "game/pets/PetEffects.h"
@@ -248,4 +250,26 @@ TEST_F(PetTest, BrakingSmokeShowsOnlyWhileAResistingPetIsDraggedBackwards) {
     Seconds(0.3f);
     pet.CalculateAnimatorSpeed(true);
     EXPECT_FALSE(effects.IsSmokeActive()) << "no longer resisting";
+}
+
+TEST_F(PetTest, AZoneHearsAPetWalkInAndOut) {
+    ASSERT_TRUE(Bake());
+    Engine::SceneObject& zoneObject = world.CreateObject("Zone");
+    zoneObject.GetTransform().SetPosition(Vector3(6.0f, 0.0f, 0.0f));
+    auto& sphere = zoneObject.AddComponent<Engine::SphereCollider>();
+    sphere.SetTrigger(true);
+    sphere.SetRadius(1.0f);
+    auto& zone = zoneObject.AddComponent<Gameplay::Characters::InteractionZone>();
+    std::vector<std::string> heard;
+    zone.OnZoneEnter.Subscribe([&](Engine::Collider& other) { heard.push_back("enter " + other.GetName()); });
+    zone.OnZoneExit.Subscribe([&](Engine::Collider& other) { heard.push_back("exit " + other.GetName()); });
+    Pet& pet = Spawn(PetType::JackRussellTerrier, PetStage::Small);
+    Seconds(0.2f);
+    EXPECT_TRUE(heard.empty());
+    owner->velocity = Vector3(3.0f, 0.0f, 0.0f);
+    Seconds(2.0f);
+    owner->velocity = Vector3(-3.0f, 0.0f, 0.0f);
+    Seconds(2.5f);
+    const std::string name = pet.GetName();
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter " + name, "exit " + name}));
 }
