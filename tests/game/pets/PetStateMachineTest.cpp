@@ -85,7 +85,8 @@ TEST_F(StateMachineTest, ALonePetFollowsBehindItsWalkingOwnerAndAPackGathersAhea
     Seconds(4.0f);
     EXPECT_EQ(KindOf(lone), PetBehaviorKind::Follow);
     const float loneAhead = Ahead(lone);
-    EXPECT_LT(loneAhead, -0.4f) << "a lone pet walks behind";
+    // Behind by the stage's solo distance, and a little more for the smoothed destination's lag.
+    EXPECT_LT(loneAhead, -lone.StageData().AdditionalDistanceToPlayerWhenSolo()) << "a lone pet walks behind";
     EXPECT_LT(DistanceToOwner(lone), 2.0f);
     const float speed = lone.Animator()->GetAnimator()->GetFloat(Parameters::kSpeed);
     EXPECT_NEAR(speed, 2.0f / lone.Agent()->GetSpeed(), 0.1f) << "the run plays at the share of top speed";
