@@ -9,9 +9,24 @@
 #include "game/player/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
+#include "game/shell/LevelLayout.h"
 #include "tests/engine/platform/OffscreenVideo.h"
 
 namespace Game::Testing {
+
+namespace {
+// The walking test ground: its layout, the camera rig, the touch controls and the player at the
+// level's start, without the level flow's windows in the way of the first touch.
+void BuildTestGround(Engine::World& world) {
+    const Infrastructure::LevelLayout layout = Infrastructure::LevelLayout::Load(kTestGroundLevel);
+    Engine::SceneObject& level = world.CreateObject("Level");
+    layout.Instantiate(world, &level.GetTransform());
+    world.Instantiate(kCameraRigTemplate);
+    world.Instantiate(kTouchControlsTemplate);
+    const Infrastructure::LevelLayout::Placement& start = layout.PlayerStart();
+    world.Instantiate(kPlayerTemplate, start.position, Engine::Euler(start.rotation));
+}
+} // namespace
 
 void GameView::SetUp() {
     Engine::Testing::UseOffscreenVideo();
@@ -33,8 +48,7 @@ void GameView::SetUp() {
     auto& rendering = _world->System<Engine::RenderSystem>();
     rendering.Attach(&_renderer, &_overlay);
     rendering.SetScreenSize(_pixels);
-    RegisterGameScenes(*_world);
-    _world->Scenes().LoadScene(kGameScene);
+    BuildTestGround(*_world);
     Step();
 }
 

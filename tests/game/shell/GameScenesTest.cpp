@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/AuthoredData.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/KeepAcrossScenes.h"
 #include "game/shell/Loader.h"
 #include "game/shell/MainController.h"
 
 TEST(GameScenes, TheLoaderHandsOverToTheGameSceneWhichSetsSixtyFramesPerSecond) {
+    Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
+    Engine::ScopedLogCapture quiet;   // the level's templates are not registered here
     Engine::World world;
     Game::RegisterGameScenes(world);
     world.Scenes().LoadScene(Game::kLoaderScene);
