@@ -10,6 +10,8 @@
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
+#include "game/pets/spawn/RopeLeashTemplate.h"
+#include "game/pets/templates/PetTemplate.h"
 #include "game/player/camera/CameraRig.h"
 #include "game/player/input/TouchControls.h"
 #include "game/player/templates/PlayerTemplate.h"
@@ -24,6 +26,8 @@ void RegisterGameContent() {
     Infrastructure::TouchControls::RegisterTemplate();
     Gameplay::Characters::PlayerTemplate::RegisterTemplate();
     Gameplay::Characters::AlienTemplate::RegisterTemplates();
+    Gameplay::Characters::PetTemplate::RegisterTemplates();
+    Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 

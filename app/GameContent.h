@@ -1,6 +1,6 @@
 #pragma once
 // Registers every template the game builds from (level blocks, the camera rig, the touch controls,
-// the player, aliens, resources, particle effects and the game's services) before the first scene loads.
+// the player, pets and their leashes, aliens, resources, particle effects and the game's services) before the first scene loads.
 // It lives in the executable because it is the one place that knows every game module.
 namespace App {
 
