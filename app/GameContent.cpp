@@ -14,6 +14,7 @@
 #include "game/pets/templates/PetTemplate.h"
 #include "game/player/camera/CameraRig.h"
 #include "game/player/input/TouchControls.h"
+#include "game/player/navigation/NavigationBaker.h"
 #include "game/player/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
     Gameplay::Providers::CameraRig::RegisterTemplate();
     Infrastructure::TouchControls::RegisterTemplate();
     Gameplay::Characters::PlayerTemplate::RegisterTemplate();
+    Gameplay::Characters::NavigationBaker::RegisterTemplate();
     Gameplay::Characters::AlienTemplate::RegisterTemplates();
     Gameplay::Characters::PetTemplate::RegisterTemplates();
     Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();

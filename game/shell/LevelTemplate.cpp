@@ -38,6 +38,8 @@ Engine::SceneObject& LevelTemplate::Build(Engine::World& world, const LevelLayou
         start.GetTransform().SetLocalPositionAndRotation(placement.position, Engine::Euler(placement.rotation));
 
         const std::vector<Engine::SceneObject*> objects = layout.Instantiate(w, &root.GetTransform());
+        // The walkable mesh of this level, baked at its start (registered by the player module).
+        if (Engine::Templates::Has(kNavigationBakerTemplate)) w.Instantiate(kNavigationBakerTemplate, &root.GetTransform());
         PlayerSpawner::Parts parts;
         parts.petOwnerTemplate = std::string(characterTemplate);
         parts.startPoint = &start.GetTransform();

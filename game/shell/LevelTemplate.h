@@ -21,6 +21,7 @@ class LevelTemplate {
 public:
     static constexpr std::string_view kHomePointTemplate = "HomePoint";
     static constexpr std::string_view kStartPointName = "StartPoint";
+    static constexpr std::string_view kNavigationBakerTemplate = "NavigationBaker";
 
     // The marker templates a level layout may use (HomePoint, FinishZone).
     static void RegisterMarkerTemplates();
