@@ -4,20 +4,10 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 namespace Engine {
-
-namespace {
-template <typename T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-template <typename T>
-void RemoveFrom(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-} // namespace
 
 void CameraSystem::Add(VirtualCamera& camera) { AddOnce(_cameras, camera); }
 void CameraSystem::Remove(VirtualCamera& camera) { RemoveFrom(_cameras, camera); }

@@ -4,23 +4,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeAttachment.h"
 
 namespace Engine {
-
-namespace {
-template <typename T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-template <typename T>
-void RemoveFrom(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-} // namespace
 
 RopeSystem::RopeSystem(World& world) : WorldSystem(world) { world.System<RenderSystem>().Register(*this); }
 
