@@ -1,7 +1,5 @@
 #include "engine/camera/CameraSystem.h"
 
-#include <algorithm>
-
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Registry.h"
