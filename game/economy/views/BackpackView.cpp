@@ -75,7 +75,10 @@ void BackpackView::BalanceChanged(const Gameplay::Resources::ResourceAmounts& ba
     }
     if (_parts.resourcesParent) _parts.resourcesParent->SetActive(true);
     const Gameplay::Resources::ResourceAmounts::Entry& first = balance[0];
-    if (_parts.resourceIcon) _parts.resourceIcon->SetSprite(&ResourceIconOf(first.type));
+    if (_parts.resourceIcon) {
+        _parts.resourceIcon->SetSprite(&ResourceIconOf(first.type));
+        _parts.resourceIcon->SetColor(ResourceIconColorOf(first.type));
+    }
     if (_parts.resourceCounterText) _parts.resourceCounterText->SetText(std::to_string(first.amount));
 }
 

@@ -21,4 +21,14 @@ const Engine::UI::Sprite& ResourceIconOf(const Gameplay::Resources::ResourceData
     return named ? *named : ResourceIconOf(data.Type());
 }
 
+Engine::Color ResourceIconColorOf(Infrastructure::Enums::ResourceType type) {
+    using ResourceType = Infrastructure::Enums::ResourceType;
+    switch (type) {
+        case ResourceType::Money: return {1.0f, 0.80f, 0.20f, 1.0f};
+        case ResourceType::Meat: return {0.95f, 0.45f, 0.40f, 1.0f};
+        case ResourceType::Alien: return {0.55f, 0.90f, 0.45f, 1.0f};
+    }
+    return Engine::Color::White;
+}
+
 } // namespace UI::ResourcesView

@@ -123,6 +123,7 @@ Engine::Routine ResourceView::AddResourceCountCor(ResourceViewElement* element, 
     for (int index = 0; index < split.icons; ++index) {
         Engine::UI::Image& icon = TakeFlyIcon();
         icon.SetSprite(&sprite);
+        icon.SetColor(ResourceIconColorOf(element->Type()));
         Engine::Transform& transform = icon.GetTransform();
         transform.SetLocalScale(Engine::Vector3(0.0f));
         const Engine::Vector2 offset = Engine::Random::InsideUnitCircle() * _settings.randomRadius;

@@ -55,7 +55,10 @@ void ResourceViewElement::Init(const Gameplay::Resources::ResourceData& data, bo
     _resourceData = data;
     _autoHide = autoHide;
     _shrink = shrink;
-    if (_resourceIcon) _resourceIcon->SetSprite(&ResourceIconOf(data));
+    if (_resourceIcon) {
+        _resourceIcon->SetSprite(&ResourceIconOf(data));
+        _resourceIcon->SetColor(ResourceIconColorOf(data.Type()));
+    }
     _currentResourceCount = Gameplay::Resources::ResourceHandler::GetResourceCount(data.Type());
     RefreshText();
 }
