@@ -1,0 +1,55 @@
+#pragma once
+// The authored tuning of one alien area: how far its aliens spawn and wander, how far they flee, how
+// often it tops up, and which alien kinds live there with the most of each alive at once. Level
+// layouts give it as the "AlienArea" entry's parameters; read-only once loaded.
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class JsonReader;
+}
+
+namespace Gameplay::Characters {
+
+// One kind living in an area.
+class AlienInArea {
+public:
+    AlienInArea() = default;
+    AlienInArea(std::string alienPrefab, int maxAlienAtTime)
+        : _alienPrefab(std::move(alienPrefab)), _maxAlienAtTime(maxAlienAtTime) {}
+
+    const std::string& AlienPrefab() const { return _alienPrefab; }   // a registered alien template
+    int MaxAlienAtTime() const { return _maxAlienAtTime; }            // 0 or more
+
+private:
+    std::string _alienPrefab;
+    int _maxAlienAtTime = 7;
+};
+
+class AlienAreaConfig {
+public:
+    // Strict: "radius", "panicRadius", "spawnCooldown", "randomRespawn", "autoSpawn" and "aliensInArea"
+    // (a list of {"alienPrefab", "maxAlienAtTime"}). An unknown field, a radius or cooldown not above 0,
+    // a negative cap or a template that is not registered throws AuthoringError naming the file and
+    // the field. A cap without limit is refused because an area would then grow by one alien every
+    // cooldown for as long as the level runs. An absent reader gives the defaults.
+    static AlienAreaConfig Read(const Engine::JsonReader& config);
+
+    float Radius() const { return _radius; }                 // world units around the centre: spawn and wander
+    float PanicRadius() const { return _panicRadius; }       // world units around the centre: flight
+    float SpawnCooldown() const { return _spawnCooldown; }   // seconds between top-ups
+    bool RandomRespawn() const { return _randomRespawn; }    // top-ups try the kinds in random order
+    bool AutoSpawn() const { return _autoSpawn; }            // top-ups run at all
+    std::span<const AlienInArea> AliensInArea() const { return _aliensInArea; }
+
+private:
+    float _radius = 5.0f;
+    float _panicRadius = 7.0f;
+    float _spawnCooldown = 2.0f;
+    bool _randomRespawn = true;
+    bool _autoSpawn = true;
+    std::vector<AlienInArea> _aliensInArea;
+};
+
+} // namespace Gameplay::Characters
