@@ -67,7 +67,7 @@ Engine::UI::Text& AddText(Engine::World& world, std::string name, Engine::Transf
 
 ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& panel = world.CreateObject("ResourceView", &parent);
-    Place(panel, {0.0f, 1.0f}, {40.0f, -190.0f}, {320.0f, 230.0f});
+    Place(panel, {0.0f, 1.0f}, {40.0f, -320.0f}, {320.0f, 230.0f});
     auto& group = panel.AddComponent<Engine::UI::CanvasGroup>();
     group.SetBlocksRaycasts(false);
 
@@ -95,7 +95,7 @@ ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
 
 BackpackView& BuildBackpack(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& panel = world.CreateObject("BackpackView", &parent);
-    Place(panel, {1.0f, 1.0f}, {-40.0f, -190.0f}, {460.0f, 150.0f});
+    Place(panel, {1.0f, 1.0f}, {-40.0f, -320.0f}, {460.0f, 150.0f});
     auto& group = panel.AddComponent<Engine::UI::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     AddPanel(panel, kPanelColor);
