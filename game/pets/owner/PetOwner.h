@@ -1,0 +1,187 @@
+#pragma once
+// The component on the player's character that makes it a pet leader: it keeps the pets on leashes, sorts
+// the aliens near the player into target lists through its attack and aggression zones, derives the pets'
+// stats from the upgrade levels, owns the backpack the caught aliens go into, and earns the owner's
+// experience. Pets read its lists and stats every frame; the owner never moves a pet itself.
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector.h"
+#include "game/aliens/AlienHandle.h"
+#include "game/economy/PetOwnerBackpack.h"
+#include "game/economy/PetOwnerBackpackHost.h"
+#include "game/pets/IPetOwner.h"
+#include "game/shell/Enums.h"
+#include "game/shell/ILevelCharacter.h"
+
+namespace Engine {
+class Collider;
+class SceneObject;
+class Transform;
+} // namespace Engine
+
+namespace Gameplay::Characters {
+
+class Alien;
+class AttackRadiusCircle;
+class InteractionZone;
+class PhysicsMovement;
+class Player;
+class PlayerUpgrades;
+
+class PetOwner : public Engine::Component,
+                 public IPetOwner,
+                 public Infrastructure::ILevelCharacter,
+                 public Resources::PetOwnerBackpackHost {
+public:
+    static constexpr std::string_view kDefaultAlienResourcePrefab = "AlienResource";
+
+    Engine::Event<> AlienGrabbed;        // a caught alien's body reached the player
+    Engine::Event<> LoseAllPets;         // the last pet left its leash
+    Engine::Event<> CanNotAttackTarget;  // an alien in reach does not fit the backpack
+
+    // What the character's builder wires before the creation call runs. Missing parts are skipped.
+    struct Parts {
+        Player* player = nullptr;
+        PhysicsMovement* movement = nullptr;
+        InteractionZone* attackZone = nullptr;
+        InteractionZone* aggressionZone = nullptr;
+        AttackRadiusCircle* attackRadiusCircle = nullptr;
+        Engine::Transform* ropePoint = nullptr;       // the owner's own transform when missing
+        Engine::Transform* backpackModel = nullptr;   // swells when a body is put in
+        std::string alienResourcePrefab = std::string(kDefaultAlienResourcePrefab);   // pooled body template
+    };
+    struct Settings {
+        float enemyRadius = 0.3f;            // world units taken off the leash length for the attack zone
+        float cameraFarMoveTime = 0.5f;      // seconds of the blend to the far view when a touch starts
+        float cameraReturnMoveTime = 0.5f;   // seconds of the blend back when it ends
+        Engine::AnimationCurve cameraReturnCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    };
+    // Hands a fallen body to whatever picks it up (the player's heap holder) and runs `completed` when it
+    // has arrived. Without one the body is taken at once.
+    using FallResourceTaker = std::function<void(Resources::AlienResource& body, std::function<void()> completed)>;
+
+    // `config` must come with the upgrade tables; without them every stat reads as a default level.
+    void Setup(const Parts& parts, std::shared_ptr<const PetOwnerConfig> config, Settings settings);
+    void Setup(const Parts& parts, std::shared_ptr<const PetOwnerConfig> config);
+    void SetFallResourceTaker(FallResourceTaker taker) { _fallResourceTaker = std::move(taker); }
+
+    // ---- IPetOwner
+    Engine::Component& OwnerComponent() const override { return const_cast<PetOwner&>(*this); }
+    Engine::Transform& RopePoint() const override;
+    const PetOwnerConfig& OwnerConfig() const override { return *_config; }
+    float RopeMaxLength() const override;
+    float MoveSpeed() const override;
+    float CaptureSpeed() const override;   // a hundred times larger while IsGodModeActive
+    bool IsMoving() const override;
+    std::span<const PetInfoPtr> Pets() const override { return _pets; }
+    void AddNewPet(const PetInfoPtr& info) override;
+    void RemovePet(const PetInfoPtr& info) override;
+    void PetAtMaxLength(Pet& pet, bool value) override;
+    int AttackTargetsCount() const override { return static_cast<int>(_attackTargets.size()); }
+    int AggressionTargetsCount() const override { return static_cast<int>(_aggressionTargets.size()); }
+
+    // ---- ILevelCharacter
+    void SetHouse(Engine::SceneObject* baseHouse) override;
+    // Forgets every target and restarts both zones, so whatever still stands inside enters afresh.
+    void Respawn() override;
+    Engine::Event<>& LoseAllPetsEvent() override { return LoseAllPets; }
+
+    // ---- PetOwnerBackpackHost
+    void PlayPutIn(const Resources::AlienResource& body) override;
+    Engine::Vector3 BackpackScreenPosition() const override;
+    void ReportDump(bool full) override;
+
+    // ---- derived from the upgrade levels, read on every call
+    int RadiusLevel() const;
+    int MoveSpeedLevel() const;
+    int CaptureSpeedLevel() const;
+    int BackpackCapacityLevel() const;
+    int GroupCaptureLevel() const;
+    int BackpackCapacity() const;   // weight units
+    float GroupCapture() const;     // pets that may bite one alien at once
+
+    // ---- targets, in the order they came; handles read as gone once an alien is parked in its pool
+    // Inside the aggression zone and not (yet) moved into the attack targets.
+    const std::vector<AlienHandle>& AggressionTargets() const { return _aggressionTargets; }
+    // Inside the attack zone and fitting the backpack when they entered.
+    const std::vector<AlienHandle>& AttackTargets() const { return _attackTargets; }
+    // Every alien inside the attack zone, fitting or not.
+    const std::vector<AlienHandle>& AllTargetInAttackZone() const { return _allTargetInAttackZone; }
+    // Moved from the aggression targets into the attack targets; they go back when they leave the attack zone.
+    const std::vector<AlienHandle>& TargetsInAggressionAndAttackZones() const { return _targetsInBothZones; }
+    // The attack targets fewer than GroupCapture pets are biting, in order; fills `into` (cleared first).
+    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const;
+
+    Player* GetPlayer() const { return _player.Get(); }
+    Resources::PetOwnerBackpack* Backpack() const { return _backpack.get(); }
+    bool IsBackpackAvailable(int weight) const;
+    Engine::SceneObject* BaseHouse() const { return _baseHouse.Get(); }
+    bool IsGodModeActive = false;   // the developer panel's switch
+
+    // A pet brought a killed alien to the player: its body goes to the backpack, once per alien.
+    void GetAlienAsResource(Alien& alien);
+    // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call.
+    void GetExperience(float value, Engine::Vector3 point);
+    // The home circle: the backpack is emptied into the balance; pets heal while inside.
+    void EnterToBaseHome();
+    void ExitFromBaseHome();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    const PlayerUpgrades& Upgrades() const;
+    void SetupZones();
+    void StartMove();
+    void EndMove();
+    void UpgradeLevelChanged(Infrastructure::UpgradeType type);
+    void BackpackStateChanged(int current, int capacity);
+    void OnAttackZoneEnter(Engine::Collider& other);
+    void OnAttackZoneExit(Engine::Collider& other);
+    void OnAggressionZoneEnter(Engine::Collider& other);
+    void OnAggressionZoneExit(Engine::Collider& other);
+    void AddTarget(Alien& alien);
+    void RemoveDiedTarget(Alien& alien);
+    void StopWatchingAll();
+    void PruneGoneTargets();
+    void CompleteCatch(const AlienHandle& alien, const Engine::Ref<Resources::AlienResource>& body,
+                       float experience, Engine::Vector3 fallbackPoint);
+    void PulseBackpack();
+
+    std::shared_ptr<const PetOwnerConfig> _config;
+    Settings _settings;
+    Engine::Ref<Player> _player;
+    Engine::Ref<PhysicsMovement> _physicsMovement;
+    Engine::Ref<InteractionZone> _attackZone;
+    Engine::Ref<InteractionZone> _aggressionZone;
+    Engine::Ref<AttackRadiusCircle> _attackRadiusCircle;
+    Engine::Ref<Engine::SceneObject> _ropePoint;
+    Engine::Ref<Engine::SceneObject> _backpackModel;
+    Engine::Vector3 _backpackScale{1.0f};   // the model's scale at rest, between pulses
+    std::string _alienResourcePrefab = std::string(kDefaultAlienResourcePrefab);
+    FallResourceTaker _fallResourceTaker;
+    Engine::Ref<Engine::SceneObject> _baseHouse;
+
+    std::vector<PetInfoPtr> _pets;
+    std::unique_ptr<Resources::PetOwnerBackpack> _backpack;
+    std::vector<AlienHandle> _aggressionTargets;
+    std::vector<AlienHandle> _attackTargets;
+    std::vector<AlienHandle> _allTargetInAttackZone;
+    std::vector<AlienHandle> _targetsInBothZones;
+    std::vector<AlienHandle> _noLongerFitting;   // reused by BackpackStateChanged
+    // Aliens whose death this owner listens to, each once, so the owner can let go of all of them.
+    std::vector<Engine::Ref<Alien>> _watched;
+    bool _started = false;   // the first-frame subscriptions are in place
+};
+
+} // namespace Gameplay::Characters
