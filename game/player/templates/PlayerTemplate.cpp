@@ -19,11 +19,14 @@
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/Health.h"
 #include "game/pets/InteractionZone.h"
+#include "game/pets/config/PetOwnerConfig.h"
+#include "game/pets/owner/PetOwner.h"
 #include "game/player/characters/CharacterAnimator.h"
 #include "game/player/characters/Flasher.h"
 #include "game/player/characters/Player.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/player/movement/PlayerMover.h"
+#include "game/progression/PlayerUpgrades.h"
 
 namespace Gameplay::Characters {
 
@@ -105,7 +108,7 @@ InteractionZone& AddZone(Engine::World& world, Engine::Transform& root, std::str
     return interaction;
 }
 
-void AddAttackRadiusCircle(Engine::World& world, Engine::Transform& root, const PlayerTemplate::Body& body) {
+AttackRadiusCircle& AddAttackRadiusCircle(Engine::World& world, Engine::Transform& root, const PlayerTemplate::Body& body) {
     SceneObject& circle = world.CreateObject(std::string(PlayerTemplate::kAttackRadiusCircleName), &root);
     // Just above the ground, so it never flickers with it.
     circle.GetTransform().SetLocalPosition(Vector3(0.0f, 0.02f, 0.0f));
@@ -116,6 +119,7 @@ void AddAttackRadiusCircle(Engine::World& world, Engine::Transform& root, const 
                                 Vector3(2.0f, 1.0f, 2.0f), body.circleColor);
     disc.GetComponent<Engine::MeshRenderer>()->SetCastsShadow(false);
     radiusCircle.Hide();
+    return radiusCircle;
 }
 
 } // namespace
@@ -127,6 +131,7 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Load(std::string_view relativ
 PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader) {
     Settings settings;
     RejectUnknown(reader, {"character", "body"});
+    settings.owner = PetOwnerConfig::Load(PetOwnerConfig::kPath, std::make_shared<const PlayerUpgrades>(PlayerUpgrades::Load()));
     settings.character = CharacterData::Read(reader.Object("character"));
 
     const JsonReader body = reader.Object("body");
@@ -189,9 +194,9 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
     auto& flasher = model.AddComponent<Flasher>();
     flasher.SetRenderers(model.GetComponentsInChildren<Engine::MeshRenderer>(true));
 
-    AddZone(world, transform, kAttackZoneName, body.attackZoneRadius);
-    AddZone(world, transform, kAggressionZoneName, body.aggressionZoneRadius);
-    AddAttackRadiusCircle(world, transform, body);
+    InteractionZone& attackZone = AddZone(world, transform, kAttackZoneName, body.attackZoneRadius);
+    InteractionZone& aggressionZone = AddZone(world, transform, kAggressionZoneName, body.aggressionZoneRadius);
+    AttackRadiusCircle& circle = AddAttackRadiusCircle(world, transform, body);
 
     movement.SetCharacter(player);
     movement.SetPhysicVelocityAnimation(body.physicVelocityAnimation);
@@ -208,6 +213,20 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
     parts.flasher = &flasher;
     player.Setup(parts);
     player.InitData(settings.character);
+
+    if (settings.owner) {
+        SceneObject& ropePoint = world.CreateObject(std::string(kRopePointName), &transform);
+        ropePoint.GetTransform().SetLocalPosition(Vector3(0.0f, 0.5f * body.height, 0.0f));
+        PetOwner::Parts owner;
+        owner.player = &player;
+        owner.movement = &movement;
+        owner.attackZone = &attackZone;
+        owner.aggressionZone = &aggressionZone;
+        owner.attackRadiusCircle = &circle;
+        owner.ropePoint = &ropePoint.GetTransform();
+        owner.backpackModel = model.GetTransform().Find("Backpack");
+        root.AddComponent<PetOwner>().Setup(owner, settings.owner);
+    }
     return root;
 }
 

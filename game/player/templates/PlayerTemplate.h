@@ -19,6 +19,8 @@ class World;
 
 namespace Gameplay::Characters {
 
+class PetOwnerConfig;
+
 class PlayerTemplate {
 public:
     static constexpr std::string_view kTemplateName = "Player";
@@ -28,6 +30,7 @@ public:
     static constexpr std::string_view kAttackZoneName = "AttackZone";
     static constexpr std::string_view kAggressionZoneName = "AggressionZone";
     static constexpr std::string_view kAttackRadiusCircleName = "AttackRadiusCircle";
+    static constexpr std::string_view kRopePointName = "RopePoint";
 
     struct Body {
         float radius = 0.35f;   // capsule, world units
@@ -49,6 +52,8 @@ public:
     struct Settings {
         std::shared_ptr<const CharacterData> character = CharacterData::Defaults();
         Body body;
+        // The pet owner's tuning with the upgrade tables; without it the character leads no pets.
+        std::shared_ptr<const PetOwnerConfig> owner;
 
         // Strict: a wrong, unknown or out-of-range field throws AuthoringError naming the file and the field.
         static Settings Load(std::string_view relativePath = kConfigPath);
