@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/AlienResource.h"
 #include "game/economy/PetOwnerBackpack.h"
+#include "game/economy/ResourceCost.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/economy/views/BackpackView.h"
 #include "game/economy/views/ResourceHud.h"
@@ -129,6 +132,41 @@ TEST_F(PlayWindow, TheLevelTitleCountersAndBackpackAreDrawnAndATouchShowsTheJoys
     EXPECT_LT(Brightness(touched.At(static_cast<int>(finger.x + 45.0f), static_cast<int>(finger.y))),
               Brightness(image.At(static_cast<int>(finger.x + 45.0f), static_cast<int>(finger.y))) - 40)
         << "its dark disc around the knob";
+}
+
+TEST_F(PlayWindow, AFullBackpackShowsItsFillItsPayoutAndTheNoSpaceAlert) {
+    auto& body = _world->CreateObject("Alien Body").AddComponent<Gameplay::Resources::AlienResource>();
+    body.Init(10, std::vector<Gameplay::Resources::ResourceCost>{{ResourceType::Meat, 7}});
+    _backpack.GetAlienResource(body);
+    _hud->Backpack().ShowAlert();
+    Step(40);
+    const Image image = Capture();
+    Keep(image, "play-window-backpack-full");
+
+    EXPECT_EQ(TextUnder("BackpackView").GetText(), "BACKPACK (10 / 10)");
+    Engine::Transform& panel = Named("BackpackView").GetTransform();
+    // The bar is filled with the backpack's warm yellow at both ends.
+    const ScreenRect bar = RectOf(panel.Find("ProgressBar")->GetSceneObject());
+    for (const float along : {0.05f, 0.95f}) {
+        const Pixel pixel = image.At(static_cast<int>(bar.min.x + (bar.max.x - bar.min.x) * along),
+                                     static_cast<int>((bar.min.y + bar.max.y) * 0.5f));
+        EXPECT_GT(pixel[0], 200) << along;
+        EXPECT_LT(pixel[2], 120) << along;
+    }
+    Engine::SceneObject& payout = panel.Find("Resources")->GetSceneObject();
+    ASSERT_TRUE(payout.IsActiveInHierarchy());
+    EXPECT_EQ(payout.GetComponentInChildren<Engine::UI::Text>()->GetText(), "7");
+    EXPECT_GT(WhiteShare(image, RectOf(payout)), 0.001) << "the payout's amount is drawn";
+    // The alert is drawn in red under the payout.
+    const ScreenRect alert = RectOf(panel.Find("NoSpaceLabel")->GetSceneObject());
+    int red = 0;
+    for (int y = static_cast<int>(alert.min.y); y < static_cast<int>(alert.max.y); ++y) {
+        for (int x = static_cast<int>(alert.min.x); x < static_cast<int>(alert.max.x); ++x) {
+            const Pixel pixel = image.At(x, y);
+            red += pixel[0] > 200 && pixel[1] < 140 && pixel[2] < 140;
+        }
+    }
+    EXPECT_GT(red, 200) << "the no-space alert is shown";
 }
 
 } // namespace
