@@ -10,6 +10,7 @@
 #include "engine/storage/JsonGlmFields.h"
 #include "game/aliens/areas/AlienArea.h"
 #include "game/shell/LevelLayout.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -241,6 +242,19 @@ TEST(AlienArea, GoingWithItsLevelItParksItsLivingAliens) {
         ASSERT_TRUE(alien);
         EXPECT_FALSE(alien->GetSceneObject().IsActiveInHierarchy());
     }
+}
+
+TEST(AlienArea, AFullAreaTicksWithoutAllocating) {
+    AreaScene scene;
+    AlienArea& area = scene.AddArea(R"({"spawnCooldown": 0.25, "aliensInArea": [
+        {"alienPrefab": "AlienCoward", "maxAlienAtTime": 2}, {"alienPrefab": "AlienAggressor", "maxAlienAtTime": 2}]})");
+    // As long as the aliens' own walking takes to warm up.
+    scene.Seconds(8.0f);
+    EngineTests::ScopedAllocationCount allocations;
+    for (int i = 0; i < 8; ++i) ASSERT_FALSE(area.TrySpawnOneInstance());
+    scene.Seconds(4.0f);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(area.AlienCount(), 4);
 }
 
 struct RejectedCase {
