@@ -32,7 +32,7 @@ void BackpackView::Setup(const Parts& parts, const Settings& settings) {
     _settings = settings;
 }
 
-void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Component* owner) {
+void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object* owner) {
     Release();
     _backpack = &backpack;
     _owner = owner;

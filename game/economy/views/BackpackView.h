@@ -50,9 +50,10 @@ public:
 
     void Setup(const Parts& parts, const Settings& settings);
 
-    // `owner` is the component that owns the backpack: once it is gone the view no longer unsubscribes from it.
+    // `owner`: the pet owner (or its object) that owns the backpack; once it is gone the view leaves the dead
+    // backpack alone. Without one, the backpack must outlive the view.
     // Calling again moves the view to another backpack.
-    void Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Component* owner = nullptr);
+    void Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object* owner = nullptr);
     void ShowAlert();
     void Show();
     void Hide();
@@ -70,7 +71,7 @@ private:
     Parts _parts;
     Settings _settings;
     Gameplay::Resources::PetOwnerBackpack* _backpack = nullptr;
-    Engine::Ref<const Engine::Component> _owner;
+    Engine::Ref<const Engine::Object> _owner;
     bool _ownerGiven = false;
     Engine::EventToken _stateToken = 0;
     Engine::EventToken _balanceToken = 0;

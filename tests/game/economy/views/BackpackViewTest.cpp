@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,6 +30,7 @@ class BackpackScene : public ViewScene {
 public:
     BackpackScene() {
         root = &ResourceHud::Build(world);
+        rootRef = root;
         hud = root->GetComponent<ResourceHud>();
         Engine::Transform& panel = *root->GetTransform().Find("BackpackView");
         counter = panel.Find("Counter")->GetSceneObject().GetComponentInChildren<Engine::UI::Text>();
@@ -39,6 +42,12 @@ public:
         alert = panel.Find("NoSpaceLabel")->GetSceneObject().GetComponent<Engine::UI::CanvasGroup>();
         Step();
     }
+    // The view lets go of its backpack when it goes; these backpacks stand for one that outlives the HUD.
+    ~BackpackScene() {
+        if (Engine::SceneObject* alive = rootRef.Get()) world.DestroyImmediate(*alive);
+    }
+    BackpackScene(const BackpackScene&) = delete;
+    BackpackScene& operator=(const BackpackScene&) = delete;
 
     void Put(int weight, ResourceType type, int amount) {
         AlienResource& body = world.CreateObject("Alien Body").AddComponent<AlienResource>();
@@ -47,6 +56,7 @@ public:
     }
 
     Engine::SceneObject* root = nullptr;
+    Engine::Ref<Engine::SceneObject> rootRef;
     ResourceHud* hud = nullptr;
     Engine::UI::Text* counter = nullptr;
     Engine::UI::Image* fill = nullptr;
@@ -56,6 +66,7 @@ public:
     Engine::UI::Text* payoutText = nullptr;
     Engine::UI::CanvasGroup* alert = nullptr;
     PetOwnerBackpack backpack{10};
+    PetOwnerBackpack none{0};
 };
 
 struct StateCase {
@@ -90,8 +101,7 @@ TEST(BackpackView, TheCounterTextFillAndFullMarkFollowTheBackpack) {
 
 TEST(BackpackView, ABackpackWithoutCapacityReadsFullRatherThanDividingByZero) {
     BackpackScene scene;
-    PetOwnerBackpack none(0);
-    scene.hud->Backpack().Init(none);
+    scene.hud->Backpack().Init(scene.none);
     EXPECT_EQ(scene.counter->GetText(), "BACKPACK (0 / 0)");
     EXPECT_EQ(scene.fill->GetFillAmount(), 1.0f);
     EXPECT_TRUE(scene.full->IsActiveSelf());
@@ -134,7 +144,27 @@ TEST(BackpackView, AViewDestroyedBeforeItsBackpackLeavesNoListener) {
     scene.world.Destroy(*scene.root);
     scene.Step();
     EXPECT_FALSE(scene.backpack.OnStateChanged.HasSubscribers());
+    EXPECT_FALSE(scene.backpack.OnBalanceChanged.HasSubscribers());
+}
+
+TEST(BackpackView, AViewOutlivingTheBackpacksOwnerLeavesTheBackpackAlone) {
+    BackpackScene scene;
+    Engine::SceneObject& owner = scene.world.CreateObject("Pet Owner");
+    std::optional<PetOwnerBackpack> backpack(std::in_place, 10);
+    scene.hud->Backpack().Init(*backpack, &owner);
+    scene.world.DestroyImmediate(owner);
+    backpack.reset();
+    EXPECT_EQ(scene.counter->GetText(), "BACKPACK (0 / 10)") << "the last state stays on screen";
+    scene.world.DestroyImmediate(*scene.root);   // must not reach into the deleted backpack
+}
+
+TEST(BackpackView, MovingToAnotherBackpackStopsFollowingTheFirst) {
+    BackpackScene scene;
+    scene.hud->Backpack().Init(scene.backpack);
+    scene.hud->Backpack().Init(scene.none);
+    EXPECT_FALSE(scene.backpack.OnStateChanged.HasSubscribers());
     scene.Put(3, ResourceType::Meat, 1);
+    EXPECT_EQ(scene.counter->GetText(), "BACKPACK (0 / 0)");
 }
 
 } // namespace
