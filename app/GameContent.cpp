@@ -5,6 +5,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/aliens/areas/AlienArea.h"
 #include "game/aliens/templates/AlienTemplate.h"
 #include "game/economy/objects/ResourceTemplate.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     Gameplay::Characters::PlayerTemplate::RegisterTemplate();
     Gameplay::Characters::NavigationBaker::RegisterTemplate();
     Gameplay::Characters::AlienTemplate::RegisterTemplates();
+    Gameplay::Characters::AlienArea::RegisterTemplate();
     Gameplay::Characters::PetTemplate::RegisterTemplates();
     Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();

@@ -14,6 +14,7 @@ public:
           _cameraRemoteDistance(cameraRemoteDistance) {}
 
     float RopeDistance() const { return _ropeDistance; }   // world units
+    // Multipliers of the player view's authored follow distance, standing and moving (1 keeps it).
     float CameraDefaultDistance() const { return _cameraDefaultDistance; }
     float CameraRemoteDistance() const { return _cameraRemoteDistance; }
 

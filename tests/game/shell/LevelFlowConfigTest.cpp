@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Templates.h"
+#include "game/shell/ILevelParameters.h"
+
 #include <filesystem>
 #include <string>
 
@@ -54,6 +57,22 @@ TEST(LevelFlowConfig, WrongFieldsStopTheLoadNamingTheField) {
     }
 }
 
+namespace {
+// The shipped levels place alien areas; the level flow needs only that something stands there.
+class AreaStandIn : public Engine::Component, public Infrastructure::ILevelParameters {
+public:
+    void ReadLevelParameters(const Engine::JsonReader&) override {}
+};
+
+void RegisterAreaStandIn() {
+    Engine::Templates::Register("AlienArea", [](Engine::World& world) -> Engine::SceneObject& {
+        Engine::SceneObject& area = world.CreateObject("AlienArea");
+        area.AddComponent<AreaStandIn>();
+        return area;
+    });
+}
+} // namespace
+
 TEST(LevelFlowConfig, TheShippedLevelsLoadAndPlayFromFirstToSecondAndRoundAgain) {
     ShippedAssets assets;
     LevelFlowConfig config = LevelFlowConfig::Load();
@@ -63,6 +82,7 @@ TEST(LevelFlowConfig, TheShippedLevelsLoadAndPlayFromFirstToSecondAndRoundAgain)
     EXPECT_FALSE(config.prefabs->IsDebug());
 
     LevelBlock::RegisterTemplates();
+    RegisterAreaStandIn();
     config.characterTemplate = kCharacterTemplate;
     RegisterLevelTemplates(config);
     LevelFlowScene scene(config, 1);
