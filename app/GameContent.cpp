@@ -8,6 +8,7 @@
 #include "game/aliens/areas/AlienArea.h"
 #include "game/aliens/templates/AlienTemplate.h"
 #include "game/economy/objects/ResourceTemplate.h"
+#include "game/economy/views/ResourceHud.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -33,6 +34,7 @@ void RegisterGameContent() {
     Gameplay::Characters::PetTemplate::RegisterTemplates();
     Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
+    UI::ResourcesView::ResourceHud::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());

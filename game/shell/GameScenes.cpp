@@ -4,15 +4,17 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
+#include "game/economy/views/ResourceHud.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/Loader.h"
+#include "game/ui/BackpackHudBinder.h"
 
 namespace Game {
 
 namespace {
 
 // The game scene: the services, the level flow (controller, managers, level windows, the current
-// level with its character), the camera rig and the touch controls. Wrong level data logs one
+// level with its character), the camera rig, the touch controls and the balance and backpack HUD. Wrong level data logs one
 // line and the scene stays without the level flow.
 void BuildGameScene(Engine::World& world) {
     if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
@@ -23,6 +25,9 @@ void BuildGameScene(Engine::World& world) {
     }
     world.Instantiate(kCameraRigTemplate);
     world.Instantiate(kTouchControlsTemplate);
+    if (Engine::SceneObject* hud = world.Instantiate(UI::ResourcesView::ResourceHud::kTemplateName)) {
+        if (auto* view = hud->GetComponent<UI::ResourcesView::ResourceHud>()) hud->AddComponent<UI::BackpackHudBinder>().SetHud(*view);
+    }
 }
 
 } // namespace
