@@ -1,0 +1,221 @@
+// The simulation cost of one frame (no rendering) of a small level: pets on leashes following an owner
+// who walks a circle, and aliens wandering in four areas, over 5/20/50 pets by 20/100/300 aliens.
+// The figures to read are the frame time as the crowd grows and allocations/frame, which a steady
+// scene keeps at 0.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/AllocationCount.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/math/Random.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonReader.h"
+#include "game/aliens/areas/AlienArea.h"
+#include "game/aliens/templates/AlienTemplate.h"
+#include "game/infrastructure/providers/ParticleEffectTemplate.h"
+#include "game/infrastructure/providers/PrefabData.h"
+#include "game/infrastructure/providers/PrefabProvider.h"
+#include "game/pets/IPetOwner.h"
+#include "game/pets/Pet.h"
+#include "game/pets/PetInfo.h"
+#include "game/pets/config/PetOwnerConfig.h"
+#include "game/pets/spawn/PetSpawner.h"
+#include "game/pets/spawn/RopeLeash.h"
+#include "game/pets/spawn/RopeLeashTemplate.h"
+#include "game/pets/templates/PetTemplate.h"
+#include "game/shell/EnumText.h"
+#include "game/shell/LevelBlock.h"
+
+namespace {
+
+using Engine::Vector3;
+using Gameplay::Characters::AlienArea;
+using Gameplay::Characters::Pet;
+using Gameplay::Characters::PetInfoPtr;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWarmUpSeconds = 3.0f;
+constexpr float kWalkRadius = 4.0f;   // the owner's circle around the origin
+constexpr float kWalkSpeed = 2.0f;    // units per second
+constexpr int kAreaCount = 4;
+
+Engine::JsonReader ReaderOf(const std::string& text, std::string source) {
+    return Engine::JsonReader(Engine::Json::parse(text), std::move(source), Engine::JsonReader::Mode::Strict);
+}
+
+// Leads the pets around a circle, as a player walking about the level; it never asks them to fight.
+class WalkingOwner : public Engine::Component, public Gameplay::Characters::IPetOwner {
+public:
+    void SetRopePoint(Engine::Transform& ropePoint) { _ropePoint = &ropePoint; }
+    void ReservePets(int count) { _pets.reserve(static_cast<size_t>(count)); }
+
+    Engine::Component& OwnerComponent() const override { return const_cast<WalkingOwner&>(*this); }
+    Engine::Transform& RopePoint() const override { return _ropePoint ? *_ropePoint : GetTransform(); }
+    const Gameplay::Characters::PetOwnerConfig& OwnerConfig() const override { return *_config; }
+    float RopeMaxLength() const override { return 4.0f; }
+    float MoveSpeed() const override { return 1.0f; }
+    float CaptureSpeed() const override { return 1.0f; }
+    bool IsMoving() const override { return true; }
+    std::span<const PetInfoPtr> Pets() const override { return _pets; }
+    void AddNewPet(const PetInfoPtr& info) override { _pets.push_back(info); }
+    void RemovePet(const PetInfoPtr& info) override {
+        _pets.erase(std::remove(_pets.begin(), _pets.end(), info), _pets.end());
+    }
+    void PetAtMaxLength(Pet& pet, bool value) override {
+        for (const PetInfoPtr& info : _pets) {
+            if (info->GetPet() != &pet) continue;
+            if (auto* leash = info->GetRopeLeash()) leash->SetZeroStretching(value);
+            return;
+        }
+    }
+    int AttackTargetsCount() const override { return 0; }
+    int AggressionTargetsCount() const override { return 0; }
+
+    // Walks before the pets think, as the player's movement does.
+    void Update() override {
+        _angle += kWalkSpeed / kWalkRadius * GetWorld().GetTime().deltaTime;
+        const Vector3 position(std::cos(_angle) * kWalkRadius, 0.0f, std::sin(_angle) * kWalkRadius);
+        GetTransform().SetPosition(position);
+        GetTransform().SetForward(Vector3(-std::sin(_angle), 0.0f, std::cos(_angle)));
+    }
+
+private:
+    std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> _config =
+        std::make_shared<Gameplay::Characters::PetOwnerConfig>();
+    Engine::Transform* _ropePoint = nullptr;
+    std::vector<PetInfoPtr> _pets;
+    float _angle = 0.0f;
+};
+
+// Every pet of every breed and stage by its template name, and the effects pets and aliens play.
+std::string Catalogue() {
+    using Gameplay::Characters::PetTemplate;
+    std::string pets;
+    for (const auto& type : Infrastructure::EnumMembers<Infrastructure::PetType>()) {
+        for (const auto& stage : Infrastructure::EnumMembers<Infrastructure::PetStage>()) {
+            if (!pets.empty()) pets += ",";
+            pets += "{\"type\": \"" + std::string(type.name) + "\", \"stage\": \"" + std::string(stage.name) +
+                    "\", \"prefab\": \"" + PetTemplate::TemplateName(type.value, stage.value) +
+                    "\", \"captivePrefab\": \"" + PetTemplate::CaptiveTemplateName(type.value, stage.value) + "\"}";
+        }
+    }
+    return R"({"particlePrefabs": {"Poof": "ParticlePoof", "PetHit": "ParticlePetHit", "PetHeal": "ParticlePetHeal",
+                                   "AlienBlood": "ParticleAlienBlood"},
+               "petPrefabs": [)" + pets + "]}";
+}
+
+// Half cowards, half aggressors; the areas sit in the ground's corners, clear of the owner's walk.
+std::string AreaParameters(int aliens) {
+    const int cowards = aliens / 2;
+    return R"({"radius": 5, "spawnCooldown": 2, "aliensInArea": [{"alienPrefab": "AlienCoward", "maxAlienAtTime": )" +
+           std::to_string(cowards) + R"(}, {"alienPrefab": "AlienAggressor", "maxAlienAtTime": )" +
+           std::to_string(aliens - cowards) + "}]}";
+}
+
+struct LevelScene {
+    Engine::World world;
+    WalkingOwner* owner = nullptr;
+    std::vector<AlienArea*> areas;
+
+    LevelScene(int pets, int aliens) {
+        Engine::AuthoredData::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        Engine::Random::InitState(11);
+        Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
+        Gameplay::Characters::PetTemplate::RegisterTemplates();
+        Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
+        Gameplay::Characters::AlienTemplate::RegisterTemplates();
+        world.CreateObject("PrefabProvider")
+            .AddComponent<Gameplay::Providers::PrefabProvider>(std::make_shared<const Gameplay::Providers::PrefabData>(
+                Gameplay::Providers::PrefabData::Read(ReaderOf(Catalogue(), "prefab_data.json"))));
+        Infrastructure::LevelBlock::Build(world, Infrastructure::LevelBlock::Kind::Ground);   // 40 x 40, top at y = 0
+        world.System<Engine::NavigationWorld>().Build();
+
+        AddOwner(pets);
+        AddPets(pets);
+        AddAreas(aliens);
+    }
+
+    void AddOwner(int pets) {
+        Engine::SceneObject& ownerObject = world.CreateObject("Owner");
+        ownerObject.GetTransform().SetPosition(Vector3(kWalkRadius, 0.0f, 0.0f));
+        owner = &ownerObject.AddComponent<WalkingOwner>();
+        owner->ReservePets(pets);
+        Engine::SceneObject& ropePoint = world.CreateObject("OwnerRopePoint", &ownerObject.GetTransform());
+        ropePoint.GetTransform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+        owner->SetRopePoint(ropePoint.GetTransform());
+    }
+
+    void AddPets(int pets) {
+        auto& spawner = world.CreateObject("PetSpawner").AddComponent<Gameplay::Characters::PetSpawner>();
+        spawner.SetPetOwner(*owner);
+        const auto types = Infrastructure::EnumMembers<Infrastructure::PetType>();
+        for (int i = 0; i < pets; ++i) {
+            Pet* pet = nullptr;
+            const auto type = types[static_cast<size_t>(i) % types.size()].value;
+            if (!spawner.TrySpawn(type, Infrastructure::PetStage::Default, pet, std::nullopt, nullptr)) {
+                throw std::runtime_error("a pet did not spawn");
+            }
+        }
+    }
+
+    // As a level layout builds an area: its parameters are read before the creation calls run.
+    void AddAreas(int aliens) {
+        constexpr float kCorner = 12.0f;
+        const Vector3 centres[kAreaCount] = {
+            {kCorner, 0.0f, kCorner}, {-kCorner, 0.0f, kCorner}, {kCorner, 0.0f, -kCorner}, {-kCorner, 0.0f, -kCorner}};
+        for (int i = 0; i < kAreaCount; ++i) {
+            const int share = aliens / kAreaCount + (i < aliens % kAreaCount ? 1 : 0);
+            const Engine::JsonReader reader = ReaderOf(AreaParameters(share), "levels/bench_level.json");
+            world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+                Engine::SceneObject& root = AlienArea::Build(w);
+                root.GetTransform().SetPosition(centres[i]);
+                AlienArea* area = root.GetComponent<AlienArea>();
+                area->ReadLevelParameters(reader);
+                areas.push_back(area);
+                return root;
+            });
+        }
+    }
+
+    int AlienCount() const {
+        int count = 0;
+        for (const AlienArea* area : areas) count += area->AlienCount();
+        return count;
+    }
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    const int pets = static_cast<int>(state.range(0));
+    const int aliens = static_cast<int>(state.range(1));
+    LevelScene scene(pets, aliens);
+    for (int frame = 0; frame < static_cast<int>(kWarmUpSeconds * 60.0f); ++frame) scene.world.Step(kFrame);
+
+    const long long before = Bench::AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        scene.world.Step(kFrame);
+        ++frames;
+    }
+    state.counters["allocations/frame"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["petsOnLeash"] = static_cast<double>(scene.owner->PetsCount());
+    state.counters["aliensAlive"] = static_cast<double>(scene.AlienCount());
+}
+BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"pets", "aliens"})
+    ->ArgsProduct({{5, 20, 50}, {20, 100, 300}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
