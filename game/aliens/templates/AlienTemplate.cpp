@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonGlmFields.h"
@@ -89,17 +90,9 @@ void ReadAlienType(const JsonReader& node, AlienType& type) {
     type = number;
 }
 
-// The engine's primitives are a unit across (capsules and cylinders 2 tall, cones 1), so scales are sizes.
 SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape, Vector3 position,
                       Vector3 scale, Engine::Color color, Engine::Vector3 degrees = Vector3(0.0f)) {
-    SceneObject& part = world.CreateObject(std::move(name), &parent);
-    Transform& transform = part.GetTransform();
-    transform.SetLocalPositionAndRotation(position, Engine::Euler(degrees));
-    transform.SetLocalScale(scale);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(world.System<Engine::RenderSystem>().Primitive(shape));
-    renderer.SetColor(color);
-    return part;
+    return Engine::CreatePrimitivePart(world, parent, std::move(name), shape, position, scale, color, degrees);
 }
 
 // An unscaled joint the pose turns; its shapes hang below it, so scaling them never skews the joint.

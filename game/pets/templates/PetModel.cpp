@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "game/pets/PetMouth.h"
 #include "game/pets/config/PetConfigReading.h"
@@ -30,17 +31,9 @@ SceneObject& AddJoint(Engine::World& world, Transform& parent, std::string name,
     return joint;
 }
 
-// The engine's primitives are a unit across (capsule and cylinder: 2 tall), so scales are sizes.
 SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape,
                       Vector3 position, Vector3 scale, Color color, Vector3 euler = Vector3(0.0f)) {
-    SceneObject& part = world.CreateObject(std::move(name), &parent);
-    Transform& transform = part.GetTransform();
-    transform.SetLocalPositionAndRotation(position, Engine::Euler(euler));
-    transform.SetLocalScale(scale);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(world.System<Engine::RenderSystem>().Primitive(shape));
-    renderer.SetColor(color);
-    return part;
+    return Engine::CreatePrimitivePart(world, parent, std::move(name), shape, position, scale, color, euler);
 }
 
 float TailRestPitch(PetModel::TailStyle style) {

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
@@ -62,17 +63,10 @@ void ReadColor(const JsonReader& node, std::string_view name, Engine::Color& val
     value = *color;
 }
 
-// The engine's primitives are a unit across (capsule: 2 tall), so scales are sizes.
 SceneObject& AddPart(Engine::World& world, Engine::Transform& parent, std::string name, PrimitiveShape shape,
                      Vector3 position, Vector3 scale, Engine::Color color, float roll = 0.0f) {
-    SceneObject& part = world.CreateObject(std::move(name), &parent);
-    Engine::Transform& transform = part.GetTransform();
-    transform.SetLocalPositionAndRotation(position, Engine::Euler(0.0f, 0.0f, roll));
-    transform.SetLocalScale(scale);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(world.System<Engine::RenderSystem>().Primitive(shape));
-    renderer.SetColor(color);
-    return part;
+    return Engine::CreatePrimitivePart(world, parent, std::move(name), shape, position, scale, color,
+                                       Vector3(0.0f, 0.0f, roll));
 }
 
 SceneObject& BuildModel(Engine::World& world, Engine::Transform& root, const PlayerTemplate::Body& body) {
