@@ -78,9 +78,11 @@ bool RoutineScheduler::IsDue(const RoutineRecord& record) const {
 }
 
 void RoutineScheduler::ResumeDue() {
+    // Records are only erased by Compact after the walk, so plain pointers stay valid through it
+    // (new routines started meanwhile only append).
     const size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
-        auto record = _records[i];
+        RoutineRecord* record = _records[i].get();
         if (record->finished) continue;
         if (!record->ownerLife->alive) {
             Finish(*record);
@@ -96,7 +98,7 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::ResumeEndOfFrame() {
     const size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
-        auto record = _records[i];
+        RoutineRecord* record = _records[i].get();
         if (record->finished || record->wait != RoutineWaitKind::EndOfFrame) continue;
         if (!record->ownerLife->alive) {
             Finish(*record);
