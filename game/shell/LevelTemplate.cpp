@@ -10,6 +10,11 @@
 
 namespace Infrastructure {
 
+namespace {
+// Registered by the pets module; the shell knows it only by name.
+constexpr std::string_view kBaseHouseTemplate = "BaseHouse";
+} // namespace
+
 void LevelTemplate::RegisterMarkerTemplates() {
     Engine::Templates::Register(std::string(kHomePointTemplate), [](Engine::World& world) -> Engine::SceneObject& {
         return world.CreateObject(std::string(kHomePointTemplate));
@@ -45,7 +50,10 @@ Engine::SceneObject& LevelTemplate::Build(Engine::World& world, const LevelLayou
         parts.startPoint = &start.GetTransform();
         const auto& entries = layout.Entries();
         for (size_t i = 0; i < entries.size() && i < objects.size(); ++i) {
-            if (entries[i].templateName == kHomePointTemplate && !parts.homePoint) {
+            const bool house = entries[i].templateName == kBaseHouseTemplate;
+            if (house && !parts.baseHouse) parts.baseHouse = objects[i];
+            // The home circle is where the character comes back to; a bare marker serves older layouts.
+            if ((house || entries[i].templateName == kHomePointTemplate) && !parts.homePoint) {
                 parts.homePoint = &objects[i]->GetTransform();
             }
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Level templates built from authored layouts (assets/levels/*.json): the Level root with its
 // player spawner, a start point at the layout's player start, and the layout's objects under it.
-// A "HomePoint" entry marks where the character returns after a loss (the start point when the
-// layout has none); a "FinishZone" entry is where the level is won. The template is registered
+// A "BaseHouse" entry is the level's home circle, where the character returns after a loss (older
+// layouts mark that place with a "HomePoint"; the start point when the layout has neither); a
+// "FinishZone" entry is where the level is won. The template is registered
 // under the layout's path, which is how the level containers name it.
 #include <memory>
 #include <string>
