@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "app/GameContent.h"
+#include "app/RunCounters.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "engine/base/Log.h"
@@ -49,6 +51,8 @@ bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLA
 struct Session {
     const LaunchOptions& options;
     std::optional<InputScript> script;
+    std::optional<AutoPlayer> autoPlayer;
+    RunCounters counters;
     Engine::Window window;
     Engine::Renderer renderer;
     Engine::Overlay overlay;
@@ -58,7 +62,9 @@ struct Session {
 
 void StepFrame(Engine::World& world, Session& session, float frameTime) {
     if (session.script) session.script->InjectDue(world);
+    if (session.autoPlayer) session.autoPlayer->Play(world);
     world.Step(frameTime);
+    session.counters.Observe(world);
 }
 
 void RunHeadless(Engine::World& world, Session& session) {
@@ -118,7 +124,8 @@ bool OpenWindow(Session& session) {
 } // namespace
 
 int RunGame(const LaunchOptions& options) {
-    Session session{options, std::nullopt, {}, {}, {}, options.headless, false};
+    Session session{options, std::nullopt, std::nullopt, {}, {}, {}, {}, options.headless, false};
+    if (options.autoplay) session.autoPlayer.emplace();
     if (options.script) {
         std::string error;
         session.script = InputScript::Load(*options.script, error);
@@ -158,7 +165,7 @@ int RunGame(const LaunchOptions& options) {
         } else {
             RunWindowed(world, session);
         }
-        const nlohmann::ordered_json report = BuildRunReport(world);
+        const nlohmann::ordered_json report = BuildRunReport(world, &session.counters);
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
     }

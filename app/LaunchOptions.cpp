@@ -32,6 +32,7 @@ std::string Usage() {
     return "Usage: leashbound [options]\n"
            "  --headless           run without a window (fixed 1/60 s frames, as fast as possible)\n"
            "  --realtime           with --headless, run at wall-clock speed\n"
+           "  --autoplay           a built-in player plays: frees pets, hunts aliens, empties the backpack at home\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"
            "  --save-dir DIR       keep the saved game in DIR instead of the user's data folder\n"
@@ -50,7 +51,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     LaunchOptions& options = result.options;
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags = {
-        {"--help", &options.help}, {"-h", &options.help}, {"--headless", &options.headless}, {"--realtime", &options.realtime}};
+        {"--help", &options.help}, {"-h", &options.help}, {"--headless", &options.headless}, {"--realtime", &options.realtime},
+        {"--autoplay", &options.autoplay}};
     const std::map<std::string, Handler> valued = {
         {"--frames", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 0) return false; options.frames = n; return true; }},
         {"--seconds", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s < 0) return false; options.seconds = s; return true; }},

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool help = false;
     bool headless = false;
     bool realtime = false;                 // headless runs at wall-clock speed instead of flat out
+    bool autoplay = false;                 // the built-in player plays, through the touch screen
     std::optional<int> frames;             // stop after this many frames
     std::optional<double> seconds;         // stop after this much game time
     std::optional<std::filesystem::path> saveDir;

@@ -2,11 +2,14 @@
 
 #include <fstream>
 
+#include "app/RunCounters.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/pets/Health.h"
+#include "game/pets/owner/PetOwner.h"
 #include "game/player/characters/Player.h"
+#include "game/progression/collection/PetCollection.h"
 #include "game/shell/Level.h"
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
@@ -44,6 +47,20 @@ nlohmann::ordered_json PlayerSection(const Engine::World& world) {
     return player;
 }
 
+// The level's character's load; absent without a character.
+nlohmann::ordered_json BackpackSection(const Engine::World& world) {
+    const auto* owner = world.FindFirstObjectOfType<Gameplay::Characters::PetOwner>();
+    const auto* backpack = owner ? owner->Backpack() : nullptr;
+    if (!backpack) return nullptr;
+    return {{"count", backpack->CurrentCount()}, {"capacity", backpack->Capacity()}};
+}
+
+nlohmann::ordered_json PetsSection() {
+    const auto* collection = Gameplay::Characters::PetCollection::Instance();
+    if (!collection) return nullptr;
+    return {{"team", collection->TeamPets().Count()}, {"collection", collection->CollectionPets().size()}};
+}
+
 template <typename Enum, typename Read>
 nlohmann::ordered_json PerMember(Read read) {
     nlohmann::ordered_json section = nlohmann::ordered_json::object();
@@ -53,7 +70,7 @@ nlohmann::ordered_json PerMember(Read read) {
 
 } // namespace
 
-nlohmann::ordered_json BuildRunReport(const Engine::World& world) {
+nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCounters* counters) {
     nlohmann::ordered_json report;
     report["frames"] = world.GetTime().frameCount;
     report["gameTime"] = world.GetTime().time;
@@ -61,8 +78,15 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world) {
     report["player"] = PlayerSection(world);
     report["balance"] = PerMember<Infrastructure::Enums::ResourceType>(
         [](auto type) { return Gameplay::Resources::ResourceHandler::GetResourceCount(type); });
+    if (auto backpack = BackpackSection(world); !backpack.is_null()) report["backpack"] = std::move(backpack);
     report["upgrades"] = PerMember<Infrastructure::UpgradeType>(
         [](auto type) { return Infrastructure::PlayerSavedData::GetUpgradeLevel(type); });
+    if (auto pets = PetsSection(); !pets.is_null()) report["pets"] = std::move(pets);
+    if (counters) {
+        report["cagesOpened"] = counters->CagesOpened();
+        report["aliensCaught"] = counters->AliensCaught();
+        report["backpackReleases"] = counters->BackpackReleases();
+    }
     return report;
 }
 

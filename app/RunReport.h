@@ -12,7 +12,11 @@ class World;
 
 namespace App {
 
-nlohmann::ordered_json BuildRunReport(const Engine::World& world);
+class RunCounters;
+
+// `counters` adds what the run did (cages opened, aliens caught, backpack releases); without them those
+// members are absent.
+nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCounters* counters = nullptr);
 // False (with a log line) when the file cannot be written.
 bool WriteRunReport(const std::filesystem::path& file, const nlohmann::ordered_json& report);
 

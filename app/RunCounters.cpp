@@ -1,0 +1,66 @@
+#include "app/RunCounters.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/pets/cages/PetCage.h"
+#include "game/pets/owner/PetOwner.h"
+
+namespace App {
+
+using Gameplay::Characters::PetCage;
+using Gameplay::Characters::PetOwner;
+
+RunCounters::RunCounters() {
+    _burstToken = PetCage::OnOpen.Subscribe([this](PetCage& cage) { CageBurst(cage); });
+}
+
+RunCounters::~RunCounters() {
+    PetCage::OnOpen.Unsubscribe(_burstToken);
+    for (auto& [cage, token] : _openingCages) {
+        if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
+    }
+    Unfollow();
+}
+
+void RunCounters::Observe(const Engine::World& world) {
+    if (_owner) return;
+    Unfollow();
+    if (auto* owner = world.FindFirstObjectOfType<PetOwner>(); owner && owner->Backpack()) Follow(*owner);
+}
+
+void RunCounters::Follow(PetOwner& owner) {
+    _owner = Engine::Ref<PetOwner>(owner);
+    _grabbedToken = owner.AlienGrabbed.Subscribe([this] { ++_aliensCaught; });
+    _backpackCount = owner.Backpack()->CurrentCount();
+    _backpackToken = owner.Backpack()->OnStateChanged.Subscribe([this](int current, int) {
+        // Only a release takes a loaded backpack to zero; a capacity change keeps the load.
+        if (current == 0 && _backpackCount > 0) ++_backpackReleases;
+        _backpackCount = current;
+    });
+}
+
+void RunCounters::Unfollow() {
+    if (PetOwner* owner = _owner.Get()) {
+        owner->AlienGrabbed.Unsubscribe(_grabbedToken);
+        if (auto* backpack = owner->Backpack()) backpack->OnStateChanged.Unsubscribe(_backpackToken);
+    }
+    _owner.Reset();
+    _grabbedToken = 0;
+    _backpackToken = 0;
+    _backpackCount = 0;
+}
+
+void RunCounters::CageBurst(PetCage& cage) {
+    std::erase_if(_openingCages, [](const auto& entry) { return !entry.first; });
+    Engine::Ref<PetCage> reference(cage);
+    const Engine::EventToken token = cage.OnOpenComplete.Subscribe([this, reference](PetCage&) {
+        ++_cagesOpened;
+        for (auto& [opening, subscription] : _openingCages) {
+            if (opening == reference) opening.Reset();   // the cage opens once; its entry is dropped at the next burst
+        }
+    });
+    _openingCages.emplace_back(std::move(reference), token);
+}
+
+} // namespace App

@@ -1,0 +1,55 @@
+#pragma once
+// What a run did, counted as it happens for the report: the caught aliens that reached the backpack,
+// the cages whose opening finished, and the loads emptied at home. It follows the character of
+// whichever level is loaded (a restart or the next level builds a new one) and hears every cage that
+// bursts. Observe() after each frame; it must outlive nothing but its own subscriptions.
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Gameplay::Characters {
+class PetCage;
+class PetOwner;
+} // namespace Gameplay::Characters
+
+namespace App {
+
+class RunCounters {
+public:
+    RunCounters();
+    ~RunCounters();
+    RunCounters(const RunCounters&) = delete;
+    RunCounters& operator=(const RunCounters&) = delete;
+
+    // Moves to the current level's character once the last one is gone. Allocates nothing while it stays.
+    void Observe(const Engine::World& world);
+
+    int AliensCaught() const { return _aliensCaught; }
+    int CagesOpened() const { return _cagesOpened; }
+    // Releases that emptied something: walking out of the circle empties an empty backpack again.
+    int BackpackReleases() const { return _backpackReleases; }
+
+private:
+    void Follow(Gameplay::Characters::PetOwner& owner);
+    void Unfollow();
+    void CageBurst(Gameplay::Characters::PetCage& cage);
+
+    Engine::Ref<Gameplay::Characters::PetOwner> _owner;
+    Engine::EventToken _grabbedToken = 0;
+    Engine::EventToken _backpackToken = 0;
+    int _backpackCount = 0;
+    Engine::EventToken _burstToken = 0;
+    std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
+
+    int _aliensCaught = 0;
+    int _cagesOpened = 0;
+    int _backpackReleases = 0;
+};
+
+} // namespace App

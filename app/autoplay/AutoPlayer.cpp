@@ -1,0 +1,236 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/aliens/Alien.h"
+#include "game/pets/cages/PetCage.h"
+#include "game/pets/owner/PetOwner.h"
+#include "game/player/input/TouchInput.h"
+#include "game/ui/ActionToPlay.h"
+#include "game/ui/LosingWindow.h"
+#include "game/ui/MyButton.h"
+#include "game/ui/SceneUI.h"
+#include "game/ui/VictoryWindow.h"
+
+namespace App {
+
+using Gameplay::Characters::Alien;
+using Gameplay::Characters::PetCage;
+using Gameplay::Characters::PetOwner;
+
+namespace {
+
+// Frames between two taps on the same prompt or button: a person does not tap every frame.
+constexpr int kTapEveryFrames = 20;
+
+float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
+
+bool Contains(const std::vector<Engine::Ref<Alien>>& list, const Alien* alien) {
+    return std::any_of(list.begin(), list.end(), [alien](const Engine::Ref<Alien>& entry) { return entry.Get() == alien; });
+}
+
+// Pets have their teeth in one of the owner's attack targets.
+bool PetsAreBiting(const PetOwner& owner) {
+    return std::any_of(owner.AttackTargets().begin(), owner.AttackTargets().end(), [](const auto& target) {
+        const Alien* alien = target.Get();
+        return alien && alien->DamageDealerCount() > 0;
+    });
+}
+
+// The centre of a button's rectangle in screen pixels; its canvas is an overlay.
+Engine::Vector2 ScreenCentre(const Engine::Component& button) {
+    const auto corners = Engine::UI::RectTransform::Of(button.GetSceneObject()).GetWorldCorners();
+    return Engine::UI::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+}
+
+} // namespace
+
+std::string_view AutoPlayer::PlanName(Plan plan) {
+    switch (plan) {
+        case Plan::Wait: return "wait";
+        case Plan::FreeCage: return "cage";
+        case Plan::Hunt: return "hunt";
+        case Plan::GoHome: return "home";
+    }
+    return "wait";
+}
+
+void AutoPlayer::Play(Engine::World& world) {
+    _hand.BeginFrame(world);
+    _view.Look(world);
+    if (AnswerWindows(world)) return;
+    const double now = world.GetTime().time;
+    PetOwner* owner = _view.Owner();
+    if (!owner || !Infrastructure::TouchInput::Active()) {
+        // Between levels, or a camera show holds the controls.
+        StandStill(world);
+        SwitchTo(Plan::Wait);
+        return;
+    }
+    if (owner != _owner.Get()) {
+        _owner = Engine::Ref<PetOwner>(owner);
+        _cage.Reset();
+        _target.Reset();
+        _homeward = false;
+        _lastCatch = now;
+        _lastBite = -1.0;
+        _lastBackpackCount = _view.BackpackCount();
+    }
+    const int count = _view.BackpackCount();
+    if (count > _lastBackpackCount) _lastCatch = now;
+    if (count == 0 && _lastBackpackCount > 0) _homeward = false;   // emptied at home
+    _lastBackpackCount = count;
+    ForgetPassedAliens(now);
+
+    const Plan plan = Choose(now);
+    SwitchTo(plan);
+    switch (_plan) {
+        case Plan::FreeCage: FreeCage(world, now); break;
+        case Plan::Hunt: Hunt(world, now); break;
+        case Plan::GoHome: GoHome(world, now); break;
+        case Plan::Wait: StandStill(world); break;
+    }
+}
+
+bool AutoPlayer::AnswerWindows(Engine::World& world) {
+    const Engine::Component* button = nullptr;
+    if (const auto* sceneUI = world.FindFirstObjectOfType<UI::SceneUI>()) {
+        const std::string_view shown = sceneUI->ShownWindow();
+        if (shown == "victory" && sceneUI->GetVictoryWindow()) button = sceneUI->GetVictoryWindow()->ContinueButton();
+        if (shown == "losing" && sceneUI->GetLosingWindow()) button = sceneUI->GetLosingWindow()->RestartButton();
+    }
+    if (!button && !UI::ActionToPlay::Active()) return false;
+    StandStill(world);
+    const int frame = world.GetTime().frameCount;
+    if (frame < _nextTapFrame) return true;
+    _nextTapFrame = frame + kTapEveryFrames;
+    if (button) {
+        _hand.Tap(world, ScreenCentre(*button));
+    } else {
+        _hand.Tap(world);   // the prompt takes a touch anywhere
+    }
+    return true;
+}
+
+AutoPlayer::Plan AutoPlayer::Choose(double now) {
+    const Engine::Vector3 position = _view.CharacterPosition();
+    if (PetCage* cage = _cage.Get(); cage && (cage->Opened() || !cage->GetCaptivePet())) _cage.Reset();
+    if (_cage && !_cage->IsFilling() && now - _cageSince > kGiveUpCageAfter) {
+        std::erase_if(_skippedCages, [](const auto& skipped) { return !skipped; });
+        _skippedCages.push_back(_cage);
+        _cage.Reset();
+    }
+    if (!_cage) {
+        if (PetCage* nearest = _view.NearestClosedCage(position, _skippedCages)) {
+            _cage = Engine::Ref<PetCage>(nearest);
+            _cageSince = now;
+        }
+    }
+    if (_cage) return Plan::FreeCage;
+
+    const bool hasHome = _view.HomeCircle().has_value();
+    if (!hasHome) return _view.PetCount() > 0 ? Plan::Hunt : Plan::Wait;
+    // Missing pets come back at home.
+    if (_view.PetCount() == 0) return Plan::GoHome;
+    const int count = _view.BackpackCount();
+    if (count > 0 && !_homeward) {
+        const bool full = count >= _view.BackpackCapacity();
+        const bool nothingFits = _view.AnyLivingAlien() && !_view.NearestCatchableAlien(position, {});
+        const bool idle = now - _lastCatch > kHomeWhenIdleFor && !PetsAreBiting(*_view.Owner());
+        _homeward = full || nothingFits || idle;
+    }
+    return _homeward ? Plan::GoHome : Plan::Hunt;
+}
+
+void AutoPlayer::FreeCage(Engine::World& world, double) {
+    PetCage* cage = _cage.Get();
+    if (!cage) return;
+    // Standing in the trigger fills the bar; a step would leave it.
+    if (cage->IsFilling()) {
+        StandStill(world);
+        return;
+    }
+    WalkTo(world, cage->GetTransform().GetPosition(), 0.0f);
+}
+
+void AutoPlayer::Hunt(Engine::World& world, double now) {
+    PetOwner& owner = *_view.Owner();
+    if (PetsAreBiting(owner)) {
+        _lastBite = now;
+        _inReachSince = -1.0;
+        StandStill(world);
+        return;
+    }
+    // A beaten alien is carried back to the character: give the pets time to bring it.
+    if (_lastBite >= 0.0 && now - _lastBite < kCarryGrace) {
+        StandStill(world);
+        return;
+    }
+    const Engine::Vector3 position = _view.CharacterPosition();
+    Alien* alien = _target.Get();
+    if (!alien || !alien->IsAlive() || !owner.IsBackpackAvailable(alien->Weight()) || Contains(_passedAliens, alien)) {
+        alien = _view.NearestCatchableAlien(position, _passedAliens);
+        _target = Engine::Ref<Alien>(alien);
+        _inReachSince = -1.0;
+    }
+    if (!alien) {
+        // Wait where new aliens appear.
+        if (auto centre = _view.NearestAreaCentre(position)) {
+            WalkTo(world, *centre, kAreaArrive);
+        } else {
+            StandStill(world);
+        }
+        return;
+    }
+    const float standAt = _view.Reach() * kStandShare;
+    if (FlatDistance(position, alien->GetTransform().GetPosition()) > standAt) {
+        _inReachSince = -1.0;
+        WalkTo(world, alien->GetTransform().GetPosition(), standAt);
+        return;
+    }
+    StandStill(world);
+    if (_inReachSince < 0.0) _inReachSince = now;
+    if (now - _inReachSince < kRefusedAfter) return;
+    // Nobody leapt: the owner refused it (it came in while the backpack was full and stays refused
+    // until it leaves the reach), so hunt another one for a while.
+    if (_passedAliens.empty()) _passedUntil = now + kIgnoreFor;
+    _passedAliens.push_back(_target);
+    _target.Reset();
+    _inReachSince = -1.0;
+}
+
+void AutoPlayer::GoHome(Engine::World& world, double) {
+    const auto home = _view.HomeCircle();
+    if (!home) {
+        StandStill(world);
+        return;
+    }
+    WalkTo(world, home->centre, home->radius * kHomeArriveShare);
+}
+
+void AutoPlayer::WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive) {
+    const Engine::Vector3 direction = _steering.Steer(world, _view.CharacterPosition(), goal, arrive);
+    if (direction == Engine::Vector3(0.0f)) {
+        StandStill(world);
+        return;
+    }
+    _hand.Push(world, direction);
+}
+
+void AutoPlayer::StandStill(Engine::World& world) { _hand.Release(world); }
+
+void AutoPlayer::SwitchTo(Plan plan) {
+    if (plan == _plan) return;
+    _plan = plan;
+    _steering.Reset();
+    _inReachSince = -1.0;
+}
+
+void AutoPlayer::ForgetPassedAliens(double now) {
+    if (!_passedAliens.empty() && now >= _passedUntil) _passedAliens.clear();
+}
+
+} // namespace App

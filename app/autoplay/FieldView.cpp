@@ -1,0 +1,147 @@
+#include "app/autoplay/FieldView.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/aliens/Alien.h"
+#include "game/aliens/areas/AlienArea.h"
+#include "game/economy/PetOwnerBackpack.h"
+#include "game/pets/cages/PetCage.h"
+#include "game/pets/home/BaseHouse.h"
+#include "game/pets/owner/PetOwner.h"
+
+namespace App {
+
+using Gameplay::Characters::Alien;
+using Gameplay::Characters::AlienArea;
+using Gameplay::Characters::PetCage;
+using Gameplay::Characters::PetOwner;
+
+namespace {
+
+float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
+
+template <typename T>
+bool Contains(const std::vector<Engine::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(), [item](const Engine::Ref<T>& entry) { return entry.Get() == item; });
+}
+
+template <typename T>
+void KeepRefs(std::vector<Engine::Ref<T>>& into, const std::vector<T*>& found) {
+    into.clear();
+    for (T* item : found) into.emplace_back(item);
+}
+
+} // namespace
+
+void FieldView::Look(const Engine::World& world) {
+    const double now = world.GetTime().time;
+    if (!_owner) {
+        auto* owner = world.FindFirstObjectOfType<PetOwner>();
+        if (!owner) return;
+        _owner = Engine::Ref<PetOwner>(owner);
+        _lookedAt = -1.0;
+    }
+    if (_lookedAt < 0.0 || now - _lookedAt >= kLookAgainInterval) {
+        LookForFixtures(world);
+        _lookedAt = now;
+    }
+}
+
+void FieldView::LookForFixtures(const Engine::World& world) {
+    KeepRefs(_cages, world.FindObjectsOfType<PetCage>());
+    KeepRefs(_areas, world.FindObjectsOfType<AlienArea>());
+}
+
+Engine::Vector3 FieldView::CharacterPosition() const {
+    return _owner ? _owner->GetTransform().GetPosition() : Engine::Vector3(0.0f);
+}
+
+int FieldView::PetCount() const { return _owner ? _owner->PetsCount() : 0; }
+
+int FieldView::BackpackCount() const {
+    const auto* backpack = _owner ? _owner->Backpack() : nullptr;
+    return backpack ? backpack->CurrentCount() : 0;
+}
+
+int FieldView::BackpackCapacity() const {
+    const auto* backpack = _owner ? _owner->Backpack() : nullptr;
+    return backpack ? backpack->Capacity() : 0;
+}
+
+float FieldView::Reach() const {
+    return _owner ? std::max(0.0f, _owner->RopeMaxLength() - PetOwner::Settings{}.enemyRadius) : 0.0f;
+}
+
+std::optional<FieldView::Home> FieldView::HomeCircle() const {
+    const Engine::SceneObject* house = _owner ? _owner->BaseHouse() : nullptr;
+    if (!house) return std::nullopt;
+    Home home;
+    home.centre = house->GetTransform().GetPosition();
+    if (const auto* circle = house->GetComponent<Gameplay::Characters::BaseHouse>()) home.radius = circle->Radius();
+    return home;
+}
+
+PetCage* FieldView::NearestClosedCage(Engine::Vector3 from, const std::vector<Engine::Ref<PetCage>>& skipped) const {
+    PetCage* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& reference : _cages) {
+        PetCage* cage = reference.Get();
+        if (!cage || cage->Opened() || !cage->GetCaptivePet() || Contains(skipped, cage)) continue;
+        if (!cage->GetSceneObject().IsActiveInHierarchy()) continue;
+        const float distance = FlatDistance(from, cage->GetTransform().GetPosition());
+        if (distance < best) {
+            best = distance;
+            nearest = cage;
+        }
+    }
+    return nearest;
+}
+
+Alien* FieldView::NearestCatchableAlien(Engine::Vector3 from, const std::vector<Engine::Ref<Alien>>& ignored) const {
+    if (!_owner) return nullptr;
+    Alien* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        for (const auto& reference : area->Aliens()) {
+            Alien* alien = reference.Get();
+            if (!alien || !alien->IsAlive() || !_owner->IsBackpackAvailable(alien->Weight()) || Contains(ignored, alien)) continue;
+            const float distance = FlatDistance(from, alien->GetTransform().GetPosition());
+            if (distance < best) {
+                best = distance;
+                nearest = alien;
+            }
+        }
+    }
+    return nearest;
+}
+
+std::optional<Engine::Vector3> FieldView::NearestAreaCentre(Engine::Vector3 from) const {
+    std::optional<Engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        const Engine::Vector3 centre = area->GetTransform().GetPosition();
+        const float distance = FlatDistance(from, centre);
+        if (distance < best) {
+            best = distance;
+            nearest = centre;
+        }
+    }
+    return nearest;
+}
+
+bool FieldView::AnyLivingAlien() const {
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        for (const auto& alien : area->Aliens()) {
+            if (alien && alien->IsAlive()) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace App
