@@ -78,8 +78,11 @@ public:
             return;
         }
     }
-    int AttackTargetsCount() const override { return 0; }
-    int AggressionTargetsCount() const override { return 0; }
+    const std::vector<Gameplay::Characters::AlienHandle>& AggressionTargets() const override { return _noTargets; }
+    const std::vector<Gameplay::Characters::AlienHandle>& AttackTargets() const override { return _noTargets; }
+    void NoOccupiedAttackTargets(std::vector<Gameplay::Characters::AlienHandle>& into) const override { into.clear(); }
+    bool IsBackpackAvailable(int) const override { return false; }
+    void GetAlienAsResource(Gameplay::Characters::Alien&) override {}
 
     // Walks before the pets think, as the player's movement does.
     void Update() override {
@@ -94,6 +97,7 @@ private:
         std::make_shared<Gameplay::Characters::PetOwnerConfig>();
     Engine::Transform* _ropePoint = nullptr;
     std::vector<PetInfoPtr> _pets;
+    std::vector<Gameplay::Characters::AlienHandle> _noTargets;
     float _angle = 0.0f;
 };
 

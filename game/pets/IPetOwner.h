@@ -1,17 +1,21 @@
 #pragma once
 // What a pet and its spawner need from the character that leads the pets: where leashes start, the
 // leash length and the upgrade values, whether the character is moving, the pets on leashes and
-// the owner's tuning. The pet owner component implements it; pets reach it through PetOwnerHandle,
-// so an owner that is gone reads as absent rather than dangling.
+// the owner's tuning, the aliens in reach and where a caught one goes. The pet owner component
+// implements it; pets reach it through PetOwnerHandle, so an owner that is gone reads as absent
+// rather than dangling.
 #include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/aliens/AlienHandle.h"
 #include "game/pets/PetInfo.h"
 
 namespace Gameplay::Characters {
 
+class Alien;
 class Pet;
 class PetOwnerConfig;
 
@@ -37,10 +41,17 @@ public:
     // A straining pet's leash turns nearly inextensible while `value` holds.
     virtual void PetAtMaxLength(Pet& pet, bool value) = 0;
 
-    // Aliens the pets may bite (inside the attack zone, fitting the backpack) and aliens they may chase
-    // (inside the aggression zone).
-    virtual int AttackTargetsCount() const = 0;
-    virtual int AggressionTargetsCount() const = 0;
+    // Aliens the pets may chase (inside the aggression zone) and bite (inside the attack zone, fitting
+    // the backpack), in the order they came; a handle reads as gone once its alien is back in the pool.
+    virtual const std::vector<AlienHandle>& AggressionTargets() const = 0;
+    virtual const std::vector<AlienHandle>& AttackTargets() const = 0;
+    // The attack targets fewer than GroupCapture pets are biting, in order. Fills `into`, cleared first,
+    // so a caller's buffer is reused frame after frame.
+    virtual void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const = 0;
+    // The backpack has room for `weight` more.
+    virtual bool IsBackpackAvailable(int weight) const = 0;
+    // A pet brought a killed alien to the character: its body becomes a backpack load, once per alien.
+    virtual void GetAlienAsResource(Alien& alien) = 0;
 
     int PetsCount() const { return static_cast<int>(Pets().size()); }
     Engine::Transform& OwnerTransform() const { return OwnerComponent().GetTransform(); }

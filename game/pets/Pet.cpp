@@ -6,6 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/aliens/Alien.h"
+#include "game/infrastructure/MyVibration.h"
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/WowExtensions.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
@@ -146,6 +149,62 @@ void Pet::ApplyLeashLimit() {
     agent->Move(ConstrainDestination(position) - position);
 }
 
+// ---- the fight
+
+void Pet::SetTarget(const AlienHandle& alien) {
+    EndAttackTarget();
+    _targetAlien = alien;
+    _currentAlienIsHit = false;
+    _carriesTarget = false;
+}
+
+void Pet::StartAttackTarget() {
+    Alien* alien = TargetAlien();
+    if (alien && alien->IsAlive()) alien->AddDamageDealer(*this);
+}
+
+void Pet::AttackTarget() {
+    Alien* alien = TargetAlien();
+    if (!alien || !alien->IsAlive()) return;
+    if (!_currentAlienIsHit) {
+        const Engine::Transform& mouth = _petMouth ? _petMouth->GetTransform() : GetTransform();
+        Providers::ParticleProvider::Play(ParticleType::AlienHit, mouth.GetPosition());
+        _currentAlienIsHit = true;
+    }
+    alien->TakeDamage(DamagePerSecond() * GetWorld().GetTime().deltaTime, this);
+}
+
+void Pet::EndAttackTarget() {
+    if (Alien* alien = TargetAlien()) alien->RemoveDamageDealer(*this);
+}
+
+void Pet::ClearTarget() {
+    EndAttackTarget();
+    _targetAlien.Reset();
+    _currentAlienIsHit = false;
+    _carriesTarget = false;
+}
+
+bool Pet::GrabAlienTarget() {
+    Alien* alien = TargetAlien();
+    Engine::Rigidbody* body = nullptr;
+    if (!alien || !_petMouth || !alien->TryGrab(body) || !body) return false;
+    _petMouth->Grab(body->GetTransform());
+    _carriesTarget = true;
+    Infrastructure::MyVibration::Haptic(Infrastructure::MyHapticTypes::LightImpact);
+    return true;
+}
+
+void Pet::ReleaseAlienTarget() {
+    Alien* alien = TargetAlien();
+    IPetOwner* owner = Owner();
+    // Only the carrier: a body handed over from another pet's mouth would leave its parts in that mouth.
+    if (alien && owner && _carriesTarget) owner->GetAlienAsResource(*alien);
+    _targetAlien.Reset();
+    _currentAlienIsHit = false;
+    _carriesTarget = false;
+}
+
 // ---- damage, healing, death
 
 void Pet::TakeDamage(float value) {
@@ -201,6 +260,8 @@ void Pet::Die() {
     if (_dying) return;
     _dying = true;
     EndHeal();
+    // A body in the mouth would be removed with the pet: it goes to the owner from where it falls.
+    if (CarriesTarget()) ReleaseAlienTarget();
     OnStartDie.Raise(*this);
 }
 

@@ -2,8 +2,10 @@
 // One ally unit that walks the navigation mesh behind its owner on a leash. It carries its health,
 // level and evolution stage, the steering helpers its behaviours share (smoothed destinations,
 // separation from the other pets, the hard leash limit applied after every frame's movement), the
-// home circle's healing, and the glue to its animator and effects. What it does each frame is its
-// PetStateMachine's. Made and removed by the PetSpawner; the templates' concrete kind is Dog.
+// home circle's healing, its side of a fight (the alien it bites or carries, held by handle so a
+// body reused by the pool is never taken for the old one), and the glue to its animator and effects.
+// What it does each frame is its PetStateMachine's. Made and removed by the PetSpawner; the
+// templates' concrete kind is Dog. Aliens see it as their IAlienOpponent.
 //
 // Lifecycle: creation takes the agent and health beside it and relays the health's events; the
 // spawner calls SetSpawnPoint, then Init, which makes the state machine (the pet appears at once).
@@ -17,6 +19,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "game/aliens/AlienHandle.h"
+#include "game/aliens/IAlienOpponent.h"
 #include "game/pets/IPetOwner.h"
 #include "game/pets/PetInfo.h"
 #include "game/pets/PetState.h"
@@ -40,7 +44,7 @@ class PetSettingsConfig;
 class PetStageData;
 class PetStateMachine;
 
-class Pet : public Engine::Component {
+class Pet : public Engine::Component, public IAlienOpponent {
 public:
     using PetType = Infrastructure::PetType;
     using PetStage = Infrastructure::PetStage;
@@ -96,7 +100,7 @@ public:
     PetStateMachine* StateMachine() const { return _stateMachine.get(); }
 
     // ---- derived state
-    bool IsDead() const;
+    bool IsDead() const override;
     float MaxHealth() const;
     // Before the owner's capture speed, times it (1 without an owner).
     float DamagePerSecond() const;
@@ -117,9 +121,30 @@ public:
     // After a level-up in the collection: OnLevelUpdated, then full health at the new maximum.
     void AddLevelCallback();
 
+    // ---- the fight
+    // The alien this pet bites or carries; null once that alien is gone or back in its pool.
+    Alien* TargetAlien() const { return _targetAlien.Get(); }
+    const AlienHandle& TargetAlienHandle() const { return _targetAlien; }
+    // Leaves the current target's biters first; the hit effect will play again for the new one.
+    void SetTarget(const AlienHandle& alien);
+    // Joins the living target's damage dealers, which is what the owner's occupancy counts.
+    void StartAttackTarget();
+    // One frame of biting: DamagePerSecond times the frame time; the first bite of a target shows the hit.
+    void AttackTarget();
+    void EndAttackTarget();
+    // Leaves the biters and forgets the target.
+    void ClearTarget();
+    // The first pet to grab the dead target hangs its body from the mouth; false for every later one.
+    bool GrabAlienTarget();
+    // The carrier hands the body to the owner, which makes it a backpack load; a pet that carries
+    // nothing only forgets its target. Either way the target is cleared.
+    void ReleaseAlienTarget();
+    bool CarriesTarget() const { return _carriesTarget && TargetAlien(); }
+    bool CurrentAlienIsHit() const { return _currentAlienIsHit; }
+
     // ---- damage, healing, death
     // Ignored while dead.
-    void TakeDamage(float value);
+    void TakeDamage(float value) override;
     // `value` health per second until full, with the heal effect on the pet; a full or dead pet only
     // lets go of the effect.
     void StartHeal(float value);
@@ -190,6 +215,9 @@ private:
     std::optional<Engine::Vector3> _spawnPoint;
     Engine::Ref<Common::ObjectPool::PooledParticle> _healEffect;
     Engine::RoutineHandle _healing;
+    AlienHandle _targetAlien;
+    bool _currentAlienIsHit = false;   // the hit effect played for the current target
+    bool _carriesTarget = false;       // the target's body hangs from this pet's mouth
 };
 
 } // namespace Gameplay::Characters

@@ -28,4 +28,11 @@ float BasePetBehavior::DistanceToOwner() const {
 
 float BasePetBehavior::DeltaTime() const { return _pet.GetWorld().GetTime().deltaTime; }
 
+const std::vector<AlienHandle>& BasePetBehavior::UnoccupiedAttackTargets() {
+    _owner.NoOccupiedAttackTargets(_unoccupied);
+    return _unoccupied;
+}
+
+bool BasePetBehavior::HasUnoccupiedAttackTarget() { return !UnoccupiedAttackTargets().empty(); }
+
 } // namespace Gameplay::Characters

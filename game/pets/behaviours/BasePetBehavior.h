@@ -3,6 +3,9 @@
 // frame while it is, Exit when another takes over. A behaviour is made once per pet and reused, so
 // switching allocates nothing; it may switch from inside Enter or Tick through its switcher.
 // The owner is alive whenever these run: the pet ticks its machine only while its owner exists.
+#include <vector>
+
+#include "game/aliens/AlienHandle.h"
 #include "game/pets/behaviours/IPetBehaviorSwitcher.h"
 
 namespace Engine {
@@ -46,6 +49,10 @@ protected:
     const PetStageData& Stage() const;
     float DistanceToOwner() const;     // from the pet to the owner, 3D
     float DeltaTime() const;           // this frame's game time
+    // The owner's attack targets with room for another biter, refilled into this behaviour's own
+    // buffer, so asking every frame allocates nothing once warm.
+    const std::vector<AlienHandle>& UnoccupiedAttackTargets();
+    bool HasUnoccupiedAttackTarget();
 
     Pet& _pet;
     IPetBehaviorSwitcher& _behaviorSwitcher;
@@ -53,6 +60,9 @@ protected:
     Engine::NavMeshAgent& _agent;
     PetAnimator& _petAnimator;
     const PetSettingsConfig& _settings;
+
+private:
+    std::vector<AlienHandle> _unoccupied;
 };
 
 } // namespace Gameplay::Characters

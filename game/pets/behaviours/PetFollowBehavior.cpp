@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/pets/IPetOwner.h"
 #include "game/pets/Pet.h"
+#include "game/pets/behaviours/PetTargets.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/pets/config/PetSettingsConfig.h"
 
@@ -29,11 +30,13 @@ void PetFollowBehavior::Tick() {
     _pet.CalculateAnimatorSpeed(false);
 }
 
+// Only an attack target with room for another biter: the leap would give up at once on a full one, and
+// the pet would flicker between following and attacking every time it is ready.
 bool PetFollowBehavior::CheckTargets() {
-    if (_owner.AttackTargetsCount() > 0 && Ready() && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::NewAttack)) {
+    if (Ready() && HasUnoccupiedAttackTarget() && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::NewAttack)) {
         return true;
     }
-    if (_owner.AggressionTargetsCount() > 0) {
+    if (PetTargets::AnyAlive(_owner.AggressionTargets())) {
         const PetBehaviorKind kind = OwnerMoves() ? PetBehaviorKind::AggressiveResistance : PetBehaviorKind::Aggressive;
         if (_behaviorSwitcher.SwitchBehavior(kind)) return true;
     }

@@ -4,6 +4,7 @@
 #include "game/pets/IPetOwner.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetAnimator.h"
+#include "game/pets/behaviours/PetTargets.h"
 
 namespace Gameplay::Characters {
 
@@ -14,8 +15,11 @@ void PetIdleBehavior::Enter() {
 }
 
 void PetIdleBehavior::Tick() {
-    if (_owner.AttackTargetsCount() > 0 && Ready() && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::NewAttack)) return;
-    if (_owner.AggressionTargetsCount() > 0 && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Aggressive)) return;
+    // As Follow: only an attack target with room for another biter.
+    if (Ready() && HasUnoccupiedAttackTarget() && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::NewAttack)) return;
+    if (PetTargets::AnyAlive(_owner.AggressionTargets()) && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Aggressive)) {
+        return;
+    }
     if (DistanceToOwner() > Rope() || OwnerMoves()) _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Follow);
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "game/pets/Pet.h"
+#include "game/pets/behaviours/PetAggressiveBehavior.h"
+#include "game/pets/behaviours/PetAggressiveResistanceBehavior.h"
 #include "game/pets/behaviours/PetAppearBehavior.h"
 #include "game/pets/behaviours/PetDeathBehavior.h"
 #include "game/pets/behaviours/PetFollowBehavior.h"
+#include "game/pets/behaviours/PetHunterBehavior.h"
 #include "game/pets/behaviours/PetIdleBehavior.h"
+#include "game/pets/behaviours/PetNewAttackBehavior.h"
 
 namespace Gameplay::Characters {
 
@@ -15,6 +19,10 @@ PetStateMachine::PetStateMachine(Pet& pet, IPetOwner& owner, Engine::NavMeshAgen
     _behaviors[IndexOf(PetBehaviorKind::Appear)] = std::make_unique<PetAppearBehavior>(_context, spawnPoint);
     _behaviors[IndexOf(PetBehaviorKind::Idle)] = std::make_unique<PetIdleBehavior>(_context);
     _behaviors[IndexOf(PetBehaviorKind::Follow)] = std::make_unique<PetFollowBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::Aggressive)] = std::make_unique<PetAggressiveBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::NewAttack)] = std::make_unique<PetNewAttackBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::AggressiveResistance)] = std::make_unique<PetAggressiveResistanceBehavior>(_context);
+    _behaviors[IndexOf(PetBehaviorKind::Hunter)] = std::make_unique<PetHunterBehavior>(_context);
     _behaviors[IndexOf(PetBehaviorKind::Death)] = std::make_unique<PetDeathBehavior>(_context);
     SwitchBehavior<PetAppearBehavior>();
 }

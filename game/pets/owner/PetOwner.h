@@ -85,8 +85,11 @@ public:
     void AddNewPet(const PetInfoPtr& info) override;
     void RemovePet(const PetInfoPtr& info) override;
     void PetAtMaxLength(Pet& pet, bool value) override;
-    int AttackTargetsCount() const override { return static_cast<int>(_attackTargets.size()); }
-    int AggressionTargetsCount() const override { return static_cast<int>(_aggressionTargets.size()); }
+    const std::vector<AlienHandle>& AggressionTargets() const override { return _aggressionTargets; }
+    const std::vector<AlienHandle>& AttackTargets() const override { return _attackTargets; }
+    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const override;
+    bool IsBackpackAvailable(int weight) const override;
+    void GetAlienAsResource(Alien& alien) override;
 
     // ---- ILevelCharacter
     void SetHouse(Engine::SceneObject* baseHouse) override;
@@ -109,25 +112,18 @@ public:
     float GroupCapture() const;     // pets that may bite one alien at once
 
     // ---- targets, in the order they came; handles read as gone once an alien is parked in its pool
-    // Inside the aggression zone and not (yet) moved into the attack targets.
-    const std::vector<AlienHandle>& AggressionTargets() const { return _aggressionTargets; }
-    // Inside the attack zone and fitting the backpack when they entered.
-    const std::vector<AlienHandle>& AttackTargets() const { return _attackTargets; }
+    // AggressionTargets: inside the aggression zone and not (yet) moved into the attack targets.
+    // AttackTargets: inside the attack zone and fitting the backpack when they entered.
     // Every alien inside the attack zone, fitting or not.
     const std::vector<AlienHandle>& AllTargetInAttackZone() const { return _allTargetInAttackZone; }
     // Moved from the aggression targets into the attack targets; they go back when they leave the attack zone.
     const std::vector<AlienHandle>& TargetsInAggressionAndAttackZones() const { return _targetsInBothZones; }
-    // The attack targets fewer than GroupCapture pets are biting, in order; fills `into` (cleared first).
-    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const;
 
     Player* GetPlayer() const { return _player.Get(); }
     Resources::PetOwnerBackpack* Backpack() const { return _backpack.get(); }
-    bool IsBackpackAvailable(int weight) const;
     Engine::SceneObject* BaseHouse() const { return _baseHouse.Get(); }
     bool IsGodModeActive = false;   // the developer panel's switch
 
-    // A pet brought a killed alien to the player: its body goes to the backpack, once per alien.
-    void GetAlienAsResource(Alien& alien);
     // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call.
     void GetExperience(float value, Engine::Vector3 point);
     // The home circle: the backpack is emptied into the balance; pets heal while inside.

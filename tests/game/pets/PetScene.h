@@ -1,8 +1,8 @@
 #pragma once
 // Small scenes for the pet tests: a world stepped at 1/60 s frames with a seed, a baked floor,
 // the shipped assets as the authored root with the pet, leash and particle templates registered, a
-// template catalogue naming the pets, and a fake owner that stands, walks and records what the pets
-// and the spawner tell it.
+// template catalogue naming the pets, and a fake owner that stands, walks, holds the target lists a
+// test gives it and records what the pets and the spawner tell it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,8 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
+#include "game/aliens/Alien.h"
+#include "game/aliens/AlienHandle.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -36,6 +38,8 @@
 namespace PetTesting {
 
 using Engine::Vector3;
+using Gameplay::Characters::Alien;
+using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::IPetOwner;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetInfoPtr;
@@ -53,8 +57,10 @@ public:
     float ropeMaxLength = 4.0f;
     float moveSpeed = 1.0f;
     float captureSpeed = 1.0f;
-    int attackTargets = 0;
-    int aggressionTargets = 0;
+    std::vector<AlienHandle> attackTargets;
+    std::vector<AlienHandle> aggressionTargets;
+    float groupCapture = 1.0f;
+    int backpackRoom = 100;   // weight units
     Vector3 velocity{0.0f};   // walking: units per second, and facing that way
     std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> config =
         std::make_shared<Gameplay::Characters::PetOwnerConfig>();
@@ -62,6 +68,7 @@ public:
     int loseAllPets = 0;
     bool lastPetAliveAtLoss = false;   // the removed pet's object still existed when the last pet went
     std::vector<std::pair<Pet*, bool>> atMaxLength;
+    std::vector<Alien*> handedOver;   // GetAlienAsResource, in order
 
     void SetRopePoint(Engine::Transform& ropePoint) { _ropePoint = &ropePoint; }
 
@@ -88,8 +95,16 @@ public:
             return;
         }
     }
-    int AttackTargetsCount() const override { return attackTargets; }
-    int AggressionTargetsCount() const override { return aggressionTargets; }
+    const std::vector<AlienHandle>& AggressionTargets() const override { return aggressionTargets; }
+    const std::vector<AlienHandle>& AttackTargets() const override { return attackTargets; }
+    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const override {
+        into.clear();
+        for (const AlienHandle& handle : attackTargets) {
+            if (handle && static_cast<float>(handle->DamageDealerCount()) < groupCapture) into.push_back(handle);
+        }
+    }
+    bool IsBackpackAvailable(int weight) const override { return weight <= backpackRoom; }
+    void GetAlienAsResource(Alien& alien) override { handedOver.push_back(&alien); }
 
     // Walks before the pets think, as the player's movement does.
     void Update() override {
@@ -104,8 +119,9 @@ private:
     std::vector<PetInfoPtr> _pets;
 };
 
-// Every pet of every breed and stage, by its registered template name.
-inline std::string Catalogue() {
+// Every pet of every breed and stage, by its registered template name; `particles` adds entries of the
+// particle table ("\"AlienHit\": \"ParticleAlienHit\"").
+inline std::string Catalogue(const std::string& particles = "") {
     std::string pets;
     for (const auto& type : Infrastructure::EnumMembers<Infrastructure::PetType>()) {
         for (const auto& stage : Infrastructure::EnumMembers<Infrastructure::PetStage>()) {
@@ -116,8 +132,8 @@ inline std::string Catalogue() {
                     Gameplay::Characters::PetTemplate::CaptiveTemplateName(type.value, stage.value) + "\"}";
         }
     }
-    return R"({"particlePrefabs": {"Poof": "ParticlePoof", "PetHit": "ParticlePetHit", "PetHeal": "ParticlePetHeal"},
-               "petPrefabs": [)" + pets + "]}";
+    return R"({"particlePrefabs": {"Poof": "ParticlePoof", "PetHit": "ParticlePetHit", "PetHeal": "ParticlePetHeal")" +
+           (particles.empty() ? "" : ", " + particles) + R"(}, "petPrefabs": [)" + pets + "]}";
 }
 
 class PetScene : public ::testing::Test {
@@ -163,6 +179,13 @@ protected:
         Pet* pet = nullptr;
         EXPECT_TRUE(spawner->TrySpawn(type, stage, pet, spawnPoint, std::move(state)));
         return *pet;
+    }
+
+    // An alien with no body or behaviours, only something to put in the owner's lists.
+    Alien& StandInAlien(Vector3 position) {
+        Engine::SceneObject& object = world.CreateObject("StandInAlien");
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<Alien>();
     }
 
     static std::optional<Gameplay::Characters::PetBehaviorKind> KindOf(const Pet& pet) {

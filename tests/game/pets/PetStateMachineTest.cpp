@@ -15,6 +15,7 @@
 #include "tests/support/AllocationCounter.h"
 
 using Engine::Vector3;
+using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::BasePetBehavior;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetBehaviorContext;
@@ -173,13 +174,15 @@ TEST_F(StateMachineTest, APetThatDiesInAnyBehaviourSpinsAndShrinksAway) {
     }
 }
 
-TEST_F(StateMachineTest, CombatKindsAreSlotsThatFollowAndIdleSwitchToOnceFilled) {
+TEST_F(StateMachineTest, FollowAndIdleTurnToTheCombatKindsAndAnEmptySlotKeepsTheCurrentOne) {
     ASSERT_TRUE(Bake());
     Pet& pet = Spawn();
     owner->velocity = Vector3(2.0f, 0.0f, 0.0f);
-    owner->attackTargets = 1;
+    const AlienHandle alien(StandInAlien(Vector3(5.0f, 0.0f, 5.0f)));
+    owner->attackTargets = {alien};
     {
         Engine::ScopedLogCapture log;
+        ASSERT_TRUE(pet.StateMachine()->AddBehavior(PetBehaviorKind::NewAttack, nullptr));
         Seconds(1.0f);
         EXPECT_EQ(KindOf(pet), PetBehaviorKind::Follow) << "without an attack behaviour it keeps following";
         EXPECT_LT(DistanceToOwner(pet), owner->ropeMaxLength);
@@ -200,16 +203,16 @@ TEST_F(StateMachineTest, CombatKindsAreSlotsThatFollowAndIdleSwitchToOnceFilled)
     // Aliens in the aggression zone: Follow strains while the owner walks, Idle goes for them.
     ProbeBehavior& resistance = AddProbe(pet, PetBehaviorKind::AggressiveResistance);
     ProbeBehavior& aggressive = AddProbe(pet, PetBehaviorKind::Aggressive);
-    owner->attackTargets = 0;
-    owner->aggressionTargets = 1;
+    owner->attackTargets.clear();
+    owner->aggressionTargets = {alien};
     pet.StateMachine()->SwitchBehavior<Gameplay::Characters::PetFollowBehavior>();
     EXPECT_EQ(attack.exits, 1);
     Frames(1);
     EXPECT_EQ(resistance.enters, 1);
     owner->velocity = Vector3(0.0f);
-    owner->aggressionTargets = 0;
+    owner->aggressionTargets.clear();
     pet.StateMachine()->SwitchBehavior(PetBehaviorKind::Idle);
-    owner->aggressionTargets = 2;
+    owner->aggressionTargets = {alien};
     Frames(1);
     EXPECT_EQ(aggressive.enters, 1);
     EXPECT_EQ(KindOf(pet), PetBehaviorKind::Aggressive);

@@ -1,0 +1,44 @@
+#pragma once
+// The leap and the bite: the pet takes the nearest attack target that has room for another biter,
+// joins its damage dealers, leaps onto it with its agent off, then rides on the moving alien and
+// bites it every frame. It carries the body home (Hunter) once the alien dies, and gives up when the
+// alien leaves the attack zone (Aggressive), when no attack target is left (Follow) or when the ride
+// takes it 1.1 leash lengths from the owner (Aggressive). Leaving always frees the alien of this
+// biter and starts the pet's wait before the next leap.
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/tween/Tween.h"
+#include "game/pets/behaviours/BasePetBehavior.h"
+
+namespace Gameplay::Characters {
+
+class Alien;
+
+class PetNewAttackBehavior final : public BasePetBehavior {
+public:
+    static constexpr PetBehaviorKind Kind = PetBehaviorKind::NewAttack;
+    static constexpr float kTurnSpeed = 10.0f;
+
+    using BasePetBehavior::BasePetBehavior;
+    ~PetNewAttackBehavior() override;
+
+    void Enter() override;
+    void Tick() override;
+    void Exit() override;
+
+    Alien* Target() const { return _target.Get(); }
+    bool AttackStarted() const { return _attackStarted; }   // landed on the alien, biting
+    const PetStageData& CurrentStageData() const { return Stage(); }
+
+private:
+    bool CheckTargets();
+    void JumpEnd();
+
+    AlienHandle _target;
+    bool _attackStarted = false;
+    Engine::Vector3 _offset{0.0f};   // the pet's place on the alien while it bites
+    Engine::Tween _jumping;
+};
+
+} // namespace Gameplay::Characters
