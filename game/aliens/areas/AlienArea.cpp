@@ -37,6 +37,8 @@ Engine::SceneObject& AlienArea::Build(Engine::World& world) {
     });
 }
 
+void AlienArea::SetDisc(Engine::MeshRenderer& disc) { _disc = disc; }
+
 Engine::Vector3 AlienArea::GetRandomPoint(bool isPanic) {
     const float r = isPanic ? _areaConfig.PanicRadius() : _areaConfig.Radius();
     const Engine::Vector3 s = Engine::Random::InsideUnitSphere();

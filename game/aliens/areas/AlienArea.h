@@ -61,6 +61,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    // For the builders of area kinds built on this one: the ground disc this area sizes at creation.
+    void SetDisc(Engine::MeshRenderer& disc);
+
 private:
     using FactoryList = std::vector<std::unique_ptr<AlienFactory>>;
 

@@ -1,5 +1,8 @@
 #include "game/aliens/areas/AlienAreaConfig.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Templates.h"
 #include "engine/storage/JsonReader.h"
 #include "game/shell/AuthoredFields.h"
@@ -28,11 +31,16 @@ AlienInArea ReadAlienInArea(const Engine::JsonReader& entry) {
 
 } // namespace
 
-AlienAreaConfig AlienAreaConfig::Read(const Engine::JsonReader& config) {
+AlienAreaConfig AlienAreaConfig::Read(const Engine::JsonReader& config, std::initializer_list<std::string_view> ownerFields) {
     AlienAreaConfig result;
     if (!config.Exists()) return result;
-    Infrastructure::RejectUnknownFields(
-        config, {"radius", "panicRadius", "spawnCooldown", "randomRespawn", "autoSpawn", "aliensInArea"});
+    constexpr std::string_view kFields[] = {"radius", "panicRadius", "spawnCooldown", "randomRespawn", "autoSpawn",
+                                            "aliensInArea"};
+    for (const auto& [name, field] : config.Members()) {
+        if (std::ranges::find(kFields, name) == std::end(kFields) && std::ranges::find(ownerFields, name) == ownerFields.end()) {
+            field.Fail("unknown field");
+        }
+    }
     ReadPositive(config, "radius", result._radius, "expected a radius above 0");
     ReadPositive(config, "panicRadius", result._panicRadius, "expected a radius above 0");
     ReadPositive(config, "spawnCooldown", result._spawnCooldown, "expected seconds above 0");

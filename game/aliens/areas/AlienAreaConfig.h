@@ -2,7 +2,9 @@
 // The authored tuning of one alien area: how far its aliens spawn and wander, how far they flee, how
 // often it tops up, and which alien kinds live there with the most of each alive at once. Level
 // layouts give it as the "AlienArea" entry's parameters; read-only once loaded.
+#include <initializer_list>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,9 @@ public:
     // (a list of {"alienPrefab", "maxAlienAtTime"}). An unknown field, a radius or cooldown not above 0,
     // a negative cap or a template that is not registered throws AuthoringError naming the file and
     // the field. A cap without limit is refused because an area would then grow by one alien every
-    // cooldown for as long as the level runs. An absent reader gives the defaults.
-    static AlienAreaConfig Read(const Engine::JsonReader& config);
+    // cooldown for as long as the level runs. An absent reader gives the defaults. `ownerFields` are
+    // fields of the same object that an area kind built on this one reads itself.
+    static AlienAreaConfig Read(const Engine::JsonReader& config, std::initializer_list<std::string_view> ownerFields = {});
 
     float Radius() const { return _radius; }                 // world units around the centre: spawn and wander
     float PanicRadius() const { return _panicRadius; }       // world units around the centre: flight
