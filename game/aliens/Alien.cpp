@@ -87,6 +87,8 @@ void Alien::Release(bool disableObject) {
         if (Ragdoll* ragdoll = _character->GetSceneObject().GetComponentInChildren<Ragdoll>(true)) ragdoll->DeactivateRagdoll();
     }
     PoolItem::Release(disableObject);
+    // Parked from under a body that shrank into the backpack, it would keep that size for its next loan.
+    GetTransform().SetLocalScale(_rootScale);
 }
 
 void Alien::ResetLife() {
@@ -172,6 +174,7 @@ void Alien::BuildBehaviors() {
 
 void Alien::Awake() {
     _agent = GetComponent<Engine::NavMeshAgent>();
+    _rootScale = GetTransform().GetLocalScale();
     RememberHierarchy();
     Subscribe();
 }

@@ -156,6 +156,7 @@ private:
     int _generation = 0;
     float _bloodCountdown = -1.0f;   // seconds until the pending blood effect; negative for none
     std::vector<PartPlacement> _hierarchy;   // every part below the root, parents first
+    Engine::Vector3 _rootScale{1.0f};        // the root's own scale as built
     // What Awake subscribed to, so OnDestroy undoes exactly that.
     Engine::Ref<NonPlayableCharacter> _subscribedCharacter;
     Engine::Ref<InteractionZone> _subscribedFarZone;

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
+#include "game/economy/BackpackFlightTaker.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/Health.h"
 #include "game/pets/InteractionZone.h"
@@ -126,6 +127,7 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader
     Settings settings;
     RejectUnknown(reader, {"character", "body"});
     settings.owner = PetOwnerConfig::Load(PetOwnerConfig::kPath, std::make_shared<const PlayerUpgrades>(PlayerUpgrades::Load()));
+    settings.backpackFlight = Resources::BackpackFlightTaker::Settings::Load();
     settings.character = CharacterData::Read(reader.Object("character"));
 
     const JsonReader body = reader.Object("body");
@@ -219,7 +221,11 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
         owner.attackRadiusCircle = &circle;
         owner.ropePoint = &ropePoint.GetTransform();
         owner.backpackModel = model.GetTransform().Find("Backpack");
-        root.AddComponent<PetOwner>().Setup(owner, settings.owner);
+        auto& petOwner = root.AddComponent<PetOwner>();
+        petOwner.Setup(owner, settings.owner);
+        // Until the character carries a heap holder, a caught body flies straight into the backpack.
+        petOwner.SetFallResourceTaker(Resources::BackpackFlightTaker(owner.backpackModel ? *owner.backpackModel : transform,
+                                                                     settings.backpackFlight));
     }
     return root;
 }

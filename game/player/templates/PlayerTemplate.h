@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "game/economy/BackpackFlightTaker.h"
 #include "game/player/characters/CharacterData.h"
 
 namespace Engine {
@@ -54,6 +55,8 @@ public:
         Body body;
         // The pet owner's tuning with the upgrade tables; without it the character leads no pets.
         std::shared_ptr<const PetOwnerConfig> owner;
+        // How a caught alien's body flies into the backpack.
+        Resources::BackpackFlightTaker::Settings backpackFlight;
 
         // Strict: a wrong, unknown or out-of-range field throws AuthoringError naming the file and the field.
         static Settings Load(std::string_view relativePath = kConfigPath);
