@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
 #include "game/economy/views/ResourceHud.h"
+#include "game/pets/spawn/PetSpawner.h"
+#include "game/progression/collection/PetCollection.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/Loader.h"
 #include "game/ui/BackpackHudBinder.h"
@@ -13,13 +15,26 @@ namespace Game {
 
 namespace {
 
+// The pet spawner and the collection outlive the levels: at each level load the collection hands the new
+// character to the spawner and spawns the pet team beside it.
+void BuildPetCollection(Engine::World& world, Infrastructure::LevelManagerController* levelManagerController) {
+    auto config = Gameplay::Characters::PetCollectionConfig::Load();
+    world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+        Engine::SceneObject& object = w.CreateObject("PetCollection");
+        auto& spawner = object.AddComponent<Gameplay::Characters::PetSpawner>();
+        object.AddComponent<Gameplay::Characters::PetCollection>().Setup(levelManagerController, &spawner, config);
+        return object;
+    });
+}
+
 // The game scene: the services, the level flow (controller, managers, level windows, the current
-// level with its character), the camera rig, the touch controls and the balance and backpack HUD. Wrong level data logs one
-// line and the scene stays without the level flow.
+// level with its character), the pet collection, the camera rig, the touch controls and the balance and backpack HUD.
+// Wrong level data logs one line and the scene stays without the level flow.
 void BuildGameScene(Engine::World& world) {
     if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
     try {
-        Infrastructure::BuildLevelFlow(world);
+        const Infrastructure::LevelFlowObjects flow = Infrastructure::BuildLevelFlow(world);
+        BuildPetCollection(world, flow.levelManagerController);
     } catch (const Engine::AuthoringError& error) {
         Engine::Log::Error(std::string("[Level] ") + error.what());
     }

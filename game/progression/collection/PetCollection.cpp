@@ -72,6 +72,10 @@ void PetCollection::OnApplicationPause(bool paused) {
     if (paused && _loaded) SavePets();
 }
 
+void PetCollection::OnApplicationQuit() {
+    if (_loaded) SavePets();
+}
+
 void PetCollection::OnDestroy() {
     if (Infrastructure::LevelManagerBase* manager = _levelManager.Get()) {
         manager->OnLevelLoaded.Unsubscribe(this, &PetCollection::LevelLoaded);
@@ -333,6 +337,8 @@ bool PetCollection::TryEvolution(const PetRecord& record, bool force) {
         if (!ResourceHandler::TrySubtractResource(cost.ResourceType(), cost.ResourceCount(), true)) return false;
     }
     record->ChangeStage(static_cast<PetStage>(static_cast<int>(record->Stage) + 1));
+    // Saved with the price in one flush: a quit before the replacement keeps the stage that was paid for.
+    SavePets();
     return true;
 }
 

@@ -100,7 +100,8 @@ public:
     bool TryAddTeamCell();
     // False, charging nothing, at the last level or when the balance cannot pay.
     bool TryUpLevel(const PetRecord& record);
-    // Raises the record's stage; neither saves nor replaces the spawned pet (EvolutionComplete does).
+    // Raises the record's stage and saves it with the price taken; the spawned pet is replaced later
+    // (EvolutionComplete).
     bool TryEvolution(const PetRecord& record, bool force);
     // After EvolutionCompleteDelay seconds, replaces the evolved team pet by a new record and pet in place.
     void EvolutionComplete(const PetRecord& record);
@@ -130,6 +131,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
