@@ -75,14 +75,11 @@ bool PetNewAttackBehavior::CheckTargets() {
     const Alien* bitten = _pet.TargetAlien();
     if (bitten && !bitten->IsAlive()) return _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Hunter);
     const std::vector<AlienHandle>& attackTargets = _owner.AttackTargets();
-    PetBehaviorKind next = PetBehaviorKind::NewAttack;
-    if (!PetTargets::AnyAlive(attackTargets)) {
-        next = PetBehaviorKind::Follow;
-    } else if (!bitten || !PetTargets::Contains(attackTargets, _pet.TargetAlienHandle())) {
-        // Left the attack zone, or gone back to its pool under the pet.
-        next = PetBehaviorKind::Aggressive;
-    }
-    if (next == PetBehaviorKind::NewAttack) return false;
+    if (bitten && PetTargets::Contains(attackTargets, _pet.TargetAlienHandle())) return false;
+    // An alien that ran out of the attack zone is still worth chasing, even when it was the last one
+    // in it; a pet whose alien went back to its pool chases only if others are in reach.
+    const PetBehaviorKind next =
+        bitten || PetTargets::AnyAlive(attackTargets) ? PetBehaviorKind::Aggressive : PetBehaviorKind::Follow;
     Pet& pet = _pet;
     const bool switched = _behaviorSwitcher.SwitchBehavior(next);
     pet.ClearTarget();
