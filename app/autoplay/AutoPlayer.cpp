@@ -1,7 +1,9 @@
 #include "app/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -225,6 +227,13 @@ void AutoPlayer::StandStill(Engine::World& world) { _hand.Release(world); }
 void AutoPlayer::SwitchTo(Plan plan) {
     if (plan == _plan) return;
     _plan = plan;
+    if (plan != Plan::Wait) {
+        const Engine::Vector3 at = _view.CharacterPosition();
+        char line[96];
+        std::snprintf(line, sizeof line, "[AutoPlay] %s from (%.1f, %.1f), backpack %d/%d, %d pets", PlanName(plan).data(),
+                      at.x, at.z, _view.BackpackCount(), _view.BackpackCapacity(), _view.PetCount());
+        Engine::Log::Info(line);
+    }
     _steering.Reset();
     _inReachSince = -1.0;
 }

@@ -81,3 +81,17 @@ TEST(HeadlessRun, BadCommandLineExitsWithTwo) {
     EXPECT_EQ(RunGame("--frames banana"), 2);
     EXPECT_EQ(RunGame("--help"), 0);
 }
+
+TEST(HeadlessRun, TheBuiltInPlayerPlaysTheSameRunForTheSameSeed) {
+    const std::string options = "--autoplay --seed 3 --seconds 20";
+    const auto first = RunAndReport("autoplay-first", options);
+    const auto second = RunAndReport("autoplay-second", options);
+    const auto still = RunAndReport("autoplay-still", "--seed 3 --seconds 20");
+    ASSERT_TRUE(first.contains("player") && first["player"].contains("position")) << first.dump();
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first["level"]["started"]) << "it tapped to play";
+    const auto walked = first["player"]["position"];
+    const auto stood = still["player"]["position"];
+    EXPECT_GT(std::hypot(walked[0].get<double>() - stood[0].get<double>(), walked[2].get<double>() - stood[2].get<double>()), 1.0)
+        << "it walked the character";
+}

@@ -6,10 +6,11 @@ using App::ParseLaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
     const auto result = ParseLaunchOptions({"--headless", "--frames", "30", "--seconds", "2.5", "--save-dir", "saves",
-                                            "--seed", "42", "--report", "r.json", "--realtime", "--level", "1"});
+                                            "--seed", "42", "--report", "r.json", "--realtime", "--level", "1", "--autoplay"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_TRUE(result.options.realtime);
+    EXPECT_TRUE(result.options.autoplay);
     EXPECT_EQ(result.options.frames, 30);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
     EXPECT_EQ(result.options.saveDir->string(), "saves");
