@@ -12,6 +12,7 @@
 #include "game/pets/behaviours/PetNewAttackBehavior.h"
 #include "game/pets/spawn/RopeLeash.h"
 #include "tests/game/pets/combat/CombatScene.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -127,6 +128,23 @@ TEST_F(PetFight, ABittenAggressorStrikesTheBitingPetBackOnItsRhythm) {
     }
     EXPECT_TRUE(Biting(pet)) << "the pet bites on through the strikes";
     EXPECT_EQ(alien.TargetPet(), &pet);
+}
+
+// Cowards, so what is counted is the pets' side: the bite, the ride and the strain.
+TEST_F(PetFight, BitingAndStrainingPetsAllocateNothingOnceWarm) {
+    SetLevel(UpgradeType::GroupCapture, 1);
+    RegisterAlien(AlienJson("Coward", R"("maxHealth": 100000)"));
+    std::vector<Pet*> pets;
+    for (int i = 0; i < 3; ++i) pets.push_back(&SpawnPet(Vector3(-1.0f + static_cast<float>(i), 0.0f, -1.5f)));
+    Seconds(2.5f);
+    SpawnAlien(Vector3(0.0f, 0.0f, 2.5f));
+    SpawnAlien(Vector3(-5.0f, 0.0f, 0.0f));   // the third pet strains towards it
+    Seconds(5.0f);
+    ASSERT_EQ(std::ranges::count_if(pets, [](const Pet* pet) { return Biting(*pet); }), 2);
+    EngineTests::ScopedAllocationCount allocations;
+    Seconds(2.0f);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(std::ranges::count_if(pets, [](const Pet* pet) { return Biting(*pet); }), 2);
 }
 
 } // namespace
