@@ -80,9 +80,8 @@ bool PetNewAttackBehavior::CheckTargets() {
     // in it; a pet whose alien went back to its pool chases only if others are in reach.
     const PetBehaviorKind next =
         bitten || PetTargets::AnyAlive(attackTargets) ? PetBehaviorKind::Aggressive : PetBehaviorKind::Follow;
-    Pet& pet = _pet;
     const bool switched = _behaviorSwitcher.SwitchBehavior(next);
-    pet.ClearTarget();
+    _pet.ClearTarget();
     return switched;
 }
 

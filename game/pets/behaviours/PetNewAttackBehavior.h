@@ -1,10 +1,10 @@
 #pragma once
 // The leap and the bite: the pet takes the nearest attack target that has room for another biter,
 // joins its damage dealers, leaps onto it with its agent off, then rides on the moving alien and
-// bites it every frame. It carries the body home (Hunter) once the alien dies, and gives up when the
-// alien leaves the attack zone (Aggressive), when no attack target is left (Follow) or when the ride
-// takes it 1.1 leash lengths from the owner (Aggressive). Leaving always frees the alien of this
-// biter and starts the pet's wait before the next leap.
+// bites it every frame. It carries the body home (Hunter) once the alien dies, chases it (Aggressive)
+// when it runs out of the attack zone or the ride takes the pet 1.1 leash lengths from the owner, and
+// follows again when its alien went back to the pool with no other in reach. Leaving always frees the
+// alien of this biter and starts the pet's wait before the next leap.
 #include <vector>
 
 #include "engine/math/Vector.h"
