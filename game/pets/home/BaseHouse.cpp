@@ -4,6 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -28,10 +29,12 @@ constexpr float kCircleHeight = 0.02f;
 // The ring's band, as a share of the circle's radius of 1, flattened onto the ground.
 constexpr float kRingTube = 0.05f;
 constexpr float kRingFlatness = 0.25f;
-// The kennel stands just outside the ring at its back (+Z), facing the centre, so the character
-// arriving at home sees it and never walks through it.
+// The kennel stands just outside the ring, beyond it and to the left (degrees of yaw from +Z), with
+// its opening towards the centre: seen from behind the character it shows its door, and it stands
+// clear of the straight way forward.
 constexpr Vector3 kKennelSize{1.4f, 1.1f, 1.2f};
 constexpr float kKennelGap = 0.4f;
+constexpr float kKennelBearing = -35.0f;
 constexpr Engine::Color kKennelWall{0.80f, 0.42f, 0.24f, 1.0f};
 constexpr Engine::Color kKennelRoof{0.55f, 0.20f, 0.16f, 1.0f};
 constexpr Engine::Color kKennelDoor{0.16f, 0.10f, 0.08f, 1.0f};
@@ -137,7 +140,9 @@ void BaseHouse::PlaceKennel() {
     Engine::SceneObject* kennel = _kennel.Get();
     if (!kennel) return;
     Engine::Transform& transform = kennel->GetTransform();
-    transform.SetLocalPosition(Vector3(0.0f, 0.0f, _checkerRadius + kKennelGap + kKennelSize.z * 0.5f));
+    const Engine::Quaternion facing = Engine::Euler(Vector3(0.0f, kKennelBearing, 0.0f));
+    const float distance = _checkerRadius + kKennelGap + kKennelSize.z * 0.5f;
+    transform.SetLocalPositionAndRotation(facing * Vector3(0.0f, 0.0f, distance), facing);
     Engine::NavMeshSource* source = _kennelNavigation.Get();
     if (!source) return;
     // Baked from where the level put the house; it does not move afterwards.

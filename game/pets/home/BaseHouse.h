@@ -1,5 +1,5 @@
 #pragma once
-// The home circle: a ring on the ground with a kennel at its back, and a trigger sphere of the same
+// The home circle: a ring on the ground with a kennel beside it, and a trigger sphere of the same
 // radius. The character that walks in empties its backpack into the balance and its pets start to
 // heal; walking out empties the backpack again and stops the healing. The level's player spawner
 // hands it to the pet owner as the home its guidance arrow points at. Level layouts place it as the
@@ -42,7 +42,7 @@ public:
         Infrastructure::CollisionChecker* collisionChecker = nullptr;   // on the trigger's object
         Engine::SphereCollider* triggerChecker = nullptr;
         Engine::Transform* circleVisual = nullptr;                      // a model of radius 1
-        Engine::Transform* kennel = nullptr;                            // optional, stands behind the ring
+        Engine::Transform* kennel = nullptr;                            // optional, stands outside the ring
         Engine::NavMeshSource* kennelNavigation = nullptr;              // optional
     };
     // Before the creation call; the template builder wires these.

@@ -58,18 +58,21 @@ TEST(LevelFlowConfig, WrongFieldsStopTheLoadNamingTheField) {
 }
 
 namespace {
-// The shipped levels place alien areas; the level flow needs only that something stands there.
+// The shipped levels place alien areas, cages, a home circle and a boss door; the level flow needs
+// only that something stands there.
 class AreaStandIn : public Engine::Component, public Infrastructure::ILevelParameters {
 public:
     void ReadLevelParameters(const Engine::JsonReader&) override {}
 };
 
 void RegisterAreaStandIn() {
-    Engine::Templates::Register("AlienArea", [](Engine::World& world) -> Engine::SceneObject& {
-        Engine::SceneObject& area = world.CreateObject("AlienArea");
-        area.AddComponent<AreaStandIn>();
-        return area;
-    });
+    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor"}) {
+        Engine::Templates::Register(name, [name](Engine::World& world) -> Engine::SceneObject& {
+            Engine::SceneObject& standIn = world.CreateObject(name);
+            standIn.AddComponent<AreaStandIn>();
+            return standIn;
+        });
+    }
 }
 } // namespace
 

@@ -65,9 +65,9 @@ Engine::JsonReader ReaderOf(const std::string& text) {
 }
 
 // The shipped character with one pet on its leash, standing at the origin of a baked floor, and a
-// home circle ahead of it along +Z.
+// home circle ahead of it along +X.
 struct HomeScene {
-    static constexpr Vector3 kHouseCentre{0.0f, 0.0f, 6.0f};
+    static constexpr Vector3 kHouseCentre{6.0f, 0.0f, 0.0f};
     static constexpr float kHouseRadius = 2.5f;
 
     Testing::TestStore store;
@@ -98,7 +98,7 @@ struct HomeScene {
         ground.AddComponent<Engine::BoxCollider>().SetSize(Vector3(40.0f, 1.0f, 40.0f));
         ground.AddComponent<Engine::NavMeshSource>().GetGeometry().AddGround(Vector3(0.0f), Engine::Vector2(40.0f, 40.0f));
 
-        house = &LayOut(R"({"objects": [{"template": "BaseHouse", "id": "home", "position": [0, 0, 6],
+        house = &LayOut(R"({"objects": [{"template": "BaseHouse", "id": "home", "position": [6, 0, 0],
                                            "parameters": {"radius": 2.5}}]})");
         Engine::SceneObject* character = world.Instantiate("Player");
         owner = character ? character->GetComponent<PetOwner>() : nullptr;
@@ -156,7 +156,7 @@ TEST(BaseHouse, WalkingInEmptiesTheBackpackAndHealsWalkingOutEmptiesAgainAndStop
     scene.Load(7);
     const int before = HomeScene::Money();
 
-    ASSERT_TRUE(scene.WalkUntil({0.0f, 1.0f}, [&] { return scene.DistanceToHouse() < HomeScene::kHouseRadius - 1.0f; }));
+    ASSERT_TRUE(scene.WalkUntil({1.0f, 0.0f}, [&] { return scene.DistanceToHouse() < HomeScene::kHouseRadius - 1.0f; }));
     scene.Frames(2);
     EXPECT_EQ(HomeScene::Money(), before + 7);
     EXPECT_EQ(scene.owner->Backpack()->Balance().Get(ResourceType::Money), 0);
@@ -185,10 +185,10 @@ TEST(BaseHouse, CircleAndTriggerTakeTheLevelsRadius) {
     ASSERT_NE(circle, nullptr);
     EXPECT_FLOAT_EQ(circle->GetLocalScale().x, HomeScene::kHouseRadius);
     EXPECT_FLOAT_EQ(circle->GetLocalScale().z, HomeScene::kHouseRadius);
-    // The kennel stands behind the ring, out of the way in.
+    // The kennel stands outside the ring, out of the way in and out.
     const Engine::Transform* kennel = scene.house->GetTransform().Find("Kennel");
     ASSERT_NE(kennel, nullptr);
-    EXPECT_GT(kennel->GetLocalPosition().z, HomeScene::kHouseRadius);
+    EXPECT_GT(Engine::Magnitude(kennel->GetLocalPosition()), HomeScene::kHouseRadius + 0.5f);
 
     struct BadCase {
         const char* parameters;
