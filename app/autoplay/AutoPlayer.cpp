@@ -109,10 +109,15 @@ bool AutoPlayer::AnswerWindows(Engine::World& world) {
     const int frame = world.GetTime().frameCount;
     if (frame < _nextTapFrame) return true;
     _nextTapFrame = frame + kTapEveryFrames;
+    if (!button) {
+        // The prompt takes a touch anywhere, unless it blocks the controls: then only on itself.
+        const auto* prompt = world.FindFirstObjectOfType<UI::ActionToPlay>();
+        if (prompt && prompt->BlockedControl()) button = prompt;
+    }
     if (button) {
         _hand.Tap(world, ScreenCentre(*button));
     } else {
-        _hand.Tap(world);   // the prompt takes a touch anywhere
+        _hand.Tap(world);
     }
     return true;
 }
