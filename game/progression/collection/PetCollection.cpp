@@ -116,7 +116,7 @@ bool PetCollection::TakeLevelOwner() {
         Load();
         return true;
     }
-    RespawnTeamForNewOwner();
+    DespawnTeamOfLeftLevel();
     spawner->SetPetOwner(*owner);
     for (const PetRecord& record : _teamPets.Records()) {
         Pet* pet = nullptr;
@@ -129,7 +129,7 @@ bool PetCollection::TakeLevelOwner() {
 
 // The pets of the level that was left are taken off before the new character gets its own: the old owner
 // is gone, so no one loses a pet by it.
-void PetCollection::RespawnTeamForNewOwner() {
+void PetCollection::DespawnTeamOfLeftLevel() {
     PetSpawner* spawner = _petSpawner.Get();
     if (!spawner) return;
     for (const TeamPetMap::Entry& entry : _teamPets) {
@@ -138,6 +138,10 @@ void PetCollection::RespawnTeamForNewOwner() {
 }
 
 void PetCollection::Load() {
+    if (_loaded) {
+        Engine::Log::Warning("[PetCollection] The pets are already loaded.");
+        return;
+    }
     _loaded = true;
     SavedPets saved;
     if (_saver.TryLoadCollectionAndTeam(saved) && !saved.IsEmpty()) {
@@ -207,6 +211,8 @@ bool PetCollection::CanEvolution(const Pet& pet) {
 // ---------------------------------------------------------------- moving pets
 
 void PetCollection::TryAddNewPet(const PetSpawnData& data) {
+    // The freed pet joins the stored ones, never replaces them.
+    if (!_loaded) Load();
     if (HasTeamPlace()) {
         AddNewToTeam(data.Type(), data.Stage(), &data.State(), true);
     } else {
@@ -372,7 +378,14 @@ void PetCollection::RespawnPets() {
     if (revived) SavePets();
 }
 
-void PetCollection::SavePets() { _saver.SaveCollectionAndTeam(_collectionPets, _teamPets); }
+void PetCollection::SavePets() {
+    // Before loading, the lists do not hold the stored pets: writing them would erase the player's pets.
+    if (!_loaded) {
+        Engine::Log::Warning("[PetCollection] The pets are not loaded yet; nothing is saved.");
+        return;
+    }
+    _saver.SaveCollectionAndTeam(_collectionPets, _teamPets);
+}
 
 // ---------------------------------------------------------------- developer tools
 

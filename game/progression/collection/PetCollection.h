@@ -116,7 +116,8 @@ public:
     // Takes the current level's pet owner for the spawner, then loads; at a later level the team is spawned
     // again beside the new character instead.
     void LevelLoaded();
-    // Fills the team and collection from "PlayerSavedPets", or with the start pets; saves nothing.
+    // Fills the team and collection from "PlayerSavedPets", or with the start pets; saves nothing. Once only:
+    // until then SavePets writes nothing, so the stored pets are never overwritten by empty lists.
     void Load();
     bool IsLoaded() const { return _loaded; }
 
@@ -137,7 +138,7 @@ public:
 private:
     bool RemoveFromCollection(const PetRecord& record);
     bool SpawnFor(const PetRecord& record, std::optional<Engine::Vector3> spawnPoint, Pet*& pet);
-    void RespawnTeamForNewOwner();
+    void DespawnTeamOfLeftLevel();
     bool TakeLevelOwner();
     Engine::Routine HandOverWhenOwnerActive();
     Engine::Routine ReplaceEvolvedPet(PetRecord record);

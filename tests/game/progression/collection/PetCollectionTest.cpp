@@ -107,6 +107,20 @@ TEST_F(PetCollectionTest, AFreedPetJoinsTheTeamWhileItHasAPlaceElseTheCollection
         << "flushed at once";
 }
 
+TEST_F(PetCollectionTest, APetFreedBeforeLoadingJoinsTheStoredPetsInsteadOfReplacingThem) {
+    const std::string stored = R"({"TeamPets":[{"PetType":0,"PetStage":1,"PetState":{"Level":7}}],"CollectionPets":[]})";
+    Engine::PlayerPrefs::SetString("PlayerSavedPets", stored);
+    Make(false);
+    collection->SavePets();
+    EXPECT_EQ(SavedText(), stored) << "a save before loading writes nothing";
+
+    collection->TryAddNewPet(SmallPet(PetType::Doberman));
+    ASSERT_EQ(collection->TeamPets().Count(), 2);
+    EXPECT_EQ(TeamRecords().front()->State->Level, 7);
+    EXPECT_EQ(store.OpenOnDisk()->GetString("PlayerSavedPets"),
+              R"({"TeamPets":[{"PetType":0,"PetStage":1,"PetState":{"Level":7}},{"PetType":1,"PetStage":0,"PetState":{"Level":0}}],"CollectionPets":[]})");
+}
+
 TEST_F(PetCollectionTest, ACellCanBeBoughtOnlyWithThreePets) {
     Make();
     collection->AddNewToCollection(PetType::GermanShepherd, PetStage::Small, nullptr, false);
