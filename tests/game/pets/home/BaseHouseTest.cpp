@@ -1,6 +1,6 @@
 // The home circle on a small ground with the shipped character walking in and out: the backpack's
-// payout goes to the balance both ways and the pets heal only while inside; and the circle takes its
-// size from the level.
+// payout goes to the balance both ways and the pets heal only while inside; the circle takes its
+// size from the level, and a level's circle is its character's home.
 #include "game/pets/home/BaseHouse.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,8 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/templates/PlayerTemplate.h"
 #include "game/shell/LevelLayout.h"
+#include "game/shell/LevelTemplate.h"
+#include "game/shell/PlayerSpawner.h"
 #include "tests/support/TestStore.h"
 
 namespace {
@@ -210,6 +212,37 @@ TEST(BaseHouse, CircleAndTriggerTakeTheLevelsRadius) {
                 << error.what();
         }
     }
+}
+
+TEST(BaseHouse, ALevelsHomeCircleIsItsOwnersHouseAndWhereTheCharacterComesBack) {
+    Testing::TestStore store;
+    ShippedAssets assets;
+    Engine::World world;
+    Gameplay::Characters::PlayerTemplate::RegisterTemplate();
+    BaseHouse::RegisterTemplate();
+    const auto layout = Infrastructure::LevelLayout::Read(ReaderOf(R"({
+        "playerStart": {"position": [0, 0, -5]},
+        "objects": [{"template": "BaseHouse", "id": "home", "position": [4, 0, 3], "parameters": {"radius": 2}}]})"));
+    Engine::SceneObject& level = Infrastructure::LevelTemplate::Build(world, layout, "level", "Player");
+    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+
+    auto* spawner = level.GetComponent<Infrastructure::PlayerSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(spawner->Character(), nullptr);
+    const auto* owner = spawner->Character()->GetComponent<PetOwner>();
+    const Engine::Transform* home = level.GetTransform().Find("home");
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(owner->BaseHouse(), &home->GetSceneObject()) << "the guidance arrow points at the circle";
+    // Horizontally: with no ground under it the character falls.
+    const auto flat = [&] {
+        const Vector3 position = spawner->Character()->GetTransform().GetPosition();
+        return Engine::Vector2(position.x, position.z);
+    };
+    EXPECT_LT(Engine::Distance(flat(), Engine::Vector2(0.0f, -5.0f)), 0.01f) << "it starts at the level's start";
+
+    spawner->ReturnToHome();
+    EXPECT_LT(Engine::Distance(flat(), Engine::Vector2(4.0f, 3.0f)), 0.01f);
 }
 
 } // namespace
