@@ -122,6 +122,7 @@ TEST_F(PetHunt, ABodyThePoolTookBackWhileAPetCarriedItIsNotCaughtAsTheAlienMadeO
     ASSERT_EQ(&reused, &alien) << "the pool lends the same object out again";
     EXPECT_EQ(pet.TargetAlien(), nullptr);
     ASSERT_TRUE(Until([&] { return KindOf(pet) != PetBehaviorKind::Hunter; }, 3.0f));
+    Seconds(2.0f);   // longer than any body's flight to the backpack
 
     EXPECT_EQ(grabbed, 0);
     EXPECT_EQ(owner->Backpack()->CurrentCount(), 0);
@@ -130,6 +131,26 @@ TEST_F(PetHunt, ABodyThePoolTookBackWhileAPetCarriedItIsNotCaughtAsTheAlienMadeO
     EXPECT_FALSE(reused.IsResource());
     EXPECT_FLOAT_EQ(HealthOf(reused), reused.Character()->GetHealth()->MaxHealth());
     EXPECT_TRUE(reused.GetSceneObject().IsActiveInHierarchy());
+}
+
+TEST_F(PetHunt, ACarrierKilledOnTheWayHomeGivesTheBodyToItsOwnerRatherThanTakingItAlong) {
+    RegisterAlien(AlienJson("Coward", R"("maxHealth": 5)"));
+    int grabbed = 0;
+    owner->AlienGrabbed.Subscribe([&] { ++grabbed; });
+    Pet& pet = *SpawnIdlePack(1)[0];
+    Alien& alien = SpawnAlien(Vector3(0.0f, 0.0f, 3.0f));
+    const AlienHandle caught(alien);
+    ASSERT_TRUE(Until([&] { return pet.CarriesTarget(); }, 3.0f));
+
+    pet.TakeDamage(1.0e6f);
+    EXPECT_TRUE(alien.IsResource()) << "handed over as the pet falls";
+    ASSERT_TRUE(Until([&] { return grabbed > 0; }, 3.0f)) << "the body reaches the backpack";
+    EXPECT_EQ(owner->Backpack()->CurrentCount(), 1);
+    EXPECT_FALSE(caught) << "the alien went back to its pool whole";
+    Seconds(2.0f);
+    EXPECT_EQ(grabbed, 1);
+    EXPECT_EQ(Common::ObjectPool::Pool::Get<Alien>(kTestAlien, Vector3(5.0f, 0.0f, 5.0f)), &alien)
+        << "lent out again, not destroyed with the pet";
 }
 
 } // namespace
