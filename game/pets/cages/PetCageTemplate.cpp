@@ -42,7 +42,7 @@ constexpr float kBarMass = 0.5f;
 // The fill bar: canvas units, a hundred to the metre, floating over the roof.
 constexpr Engine::Vector2 kBarSize{150.0f, 24.0f};
 constexpr float kBarInset = 3.0f;
-constexpr float kBarLift = 0.55f;
+constexpr float kBarLift = 0.9f;
 constexpr float kCanvasUnit = 0.01f;
 
 // One loose bar: its own body, with a collider that the cage switches on when it bursts. Born still and
