@@ -162,7 +162,7 @@ void PetCage::MovePet(const PetOwner& owner) {
 
 Engine::Routine PetCage::ShowProcess(std::function<void()> end) {
     co_await Engine::WaitForSeconds(_settings.delay);
-    if (_settings.blockControl) Infrastructure::TouchInput::SetActive(false);
+    if (_settings.blockControl) BlockControl(true);
     const CaptivePet* pet = _pet.Get();
     CameraProvider::SetPetTarget(ShowTargetPoint() ? ShowTargetPoint() : &GetTransform());
     CameraProvider::SetBlend(_settings.blendTime);
@@ -176,7 +176,7 @@ Engine::Routine PetCage::ShowProcess(std::function<void()> end) {
 
     Open();
     if (end) end();
-    if (_settings.blockControl) Infrastructure::TouchInput::SetActive(true);
+    BlockControl(false);
     _opened = true;
     OnOpenComplete.Raise(*this);
 }
@@ -230,11 +230,14 @@ void PetCage::ShrinkAway() {
         });
 }
 
-void PetCage::OnDestroy() {
-    StopRoutine(_facingRoutine);
-    // A show cut short (the level left mid-way) must not leave the joystick dead.
-    if (_cameraRoutine.IsRunning() && _settings.blockControl) Infrastructure::TouchInput::SetActive(true);
-    StopRoutine(_cameraRoutine);
+void PetCage::BlockControl(bool blocked) {
+    if (_controlBlocked == blocked) return;
+    _controlBlocked = blocked;
+    Infrastructure::TouchInput::SetActive(!blocked);
 }
+
+// A show cut short (the cage switched off or the level left mid-way) must not leave the joystick dead.
+void PetCage::OnDisable() { BlockControl(false); }
+
 
 } // namespace Gameplay::Characters

@@ -110,7 +110,7 @@ public:
     // "saveIndex" (0 or more, required), "petType" and "petStage" (member names) and "petState".
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Start() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     bool SpawnCaptive();
@@ -122,6 +122,7 @@ private:
     void Open();
     void AddPetToCollection();
     void ShrinkAway();
+    void BlockControl(bool blocked);
 
     std::vector<PetCagePart> _cageParts;
     Engine::Ref<Engine::SceneObject> _petPoint;
@@ -141,6 +142,7 @@ private:
     Engine::Ref<CaptivePet> _pet;
     std::unique_ptr<Infrastructure::BoolDataValueSavable> _openedFlag;
     bool _released = false;   // the fill completed: the opening runs to its end
+    bool _controlBlocked = false;
     bool _opened = false;
     bool _isFilling = false;
 };

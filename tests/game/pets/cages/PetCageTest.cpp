@@ -164,6 +164,19 @@ TEST(PetCage, TheOpeningShowsThePetBurstsTheBarsAndAddsThePetOnlyOnceTheCameraIs
     EXPECT_EQ(scene.collection->CollectionPets().front()->Type, PetType::Doberman);
 }
 
+TEST(PetCage, ACageGoneInTheMiddleOfItsShowHandsTheJoystickBack) {
+    CageScene scene;
+    scene.cageSettings.cage.blockControl = true;
+    PetCage& cage = scene.AddCage(kDoberman);
+    scene.Frames(1);
+    scene.Enter(cage);
+    scene.Seconds(3.5f);
+    ASSERT_FALSE(Infrastructure::TouchInput::Active());
+    scene.world->Destroy(cage.GetSceneObject());
+    scene.Frames(1);
+    EXPECT_TRUE(Infrastructure::TouchInput::Active());
+}
+
 TEST(PetCage, TheBurstThrowsTheBarsOutAndTheOpenedCageShrinksAway) {
     CageScene scene;
     PetCage& cage = scene.AddCage(kDoberman);
