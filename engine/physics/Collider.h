@@ -18,6 +18,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btDbvtNode;
 
 namespace Engine {
 
@@ -72,7 +73,9 @@ private:
     int _registryIndex = -1;
     bool _isTrigger = false;
     bool _registered = false;
-    bool _inWorld = false;                        // its own object is in the Bullet world
+    bool _inWorld = false;                        // its own object is in the physics world (a trigger: in a trigger tree)
+    btDbvtNode* _triggerLeaf = nullptr;           // a trigger's leaf in the tree of its layer
+    int _triggerTree = -1;                        // which layer's tree holds it
     bool _geometryDirty = true;
 };
 

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -107,6 +108,46 @@ void WakeUpObject(const btCollisionObject& object) {
     }
 }
 
+// Triggers found in a tree: each leaf holds its collider's own object.
+struct TriggerCollector final : btDbvt::ICollide {
+    explicit TriggerCollector(std::vector<Collider*>& found) : triggers(found) {}
+    void Process(const btDbvtNode* leaf) override {
+        triggers.push_back(static_cast<Collider*>(static_cast<btCollisionObject*>(leaf->data)->getUserPointer()));
+    }
+    std::vector<Collider*>& triggers;
+};
+
+// Objects of the solid broadphase whose boxes meet the query: each leaf holds its proxy.
+struct ProxyCollector final : btDbvt::ICollide {
+    explicit ProxyCollector(std::vector<const btCollisionObject*>& found) : candidates(found) {}
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        candidates.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    std::vector<const btCollisionObject*>& candidates;
+};
+
+// Triggers a ray meets, tested exactly against their shapes.
+struct TriggerRayTester final : btDbvt::ICollide {
+    TriggerRayTester(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
+        : fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to), result(callback) {}
+    void Process(const btDbvtNode* leaf) override {
+        auto* object = static_cast<btCollisionObject*>(leaf->data);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        result);
+    }
+    btTransform fromPose;
+    btTransform toPose;
+    btCollisionWorld::RayResultCallback& result;
+};
+
+btDbvtVolume BoxOf(const btCollisionObject& object) {
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    return btDbvtVolume::FromMM(min, max);
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet {
@@ -116,6 +157,10 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Triggers stay out of Bullet's broadphase, one tree per layer: a trigger only searches the layers it
+    // meets, so a crowd of zones that ignore each other costs each zone its own neighbours, not the crowd.
+    std::array<btDbvt, kLayerCount> triggerTrees;
+    btAlignedObjectArray<const btDbvtNode*> queryStack;   // kept between queries: they allocate nothing
 
     int GroupOf(int layer) const { return static_cast<int>(1u << LayerIndex(layer)); }
 };
@@ -133,7 +178,12 @@ PhysicsWorld::~PhysicsWorld() {
     // Components outliving their world's physics would point at nothing; let them go first.
     for (Collider* collider : _colliders) {
         if (!collider) continue;
-        if (collider->_inWorld) _bullet->world.removeCollisionObject(collider->_object.get());
+        if (collider->_triggerLeaf) {
+            _bullet->triggerTrees[static_cast<size_t>(collider->_triggerTree)].remove(collider->_triggerLeaf);
+            collider->_triggerLeaf = nullptr;
+        } else if (collider->_inWorld) {
+            _bullet->world.removeCollisionObject(collider->_object.get());
+        }
         collider->_inWorld = false;
         collider->_registered = false;
         collider->_attachedBody = nullptr;
@@ -203,6 +253,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     const btVector3 to = ToBullet(origin + unit * length);
     ClosestRayHit result(layerMask, hitTriggers);
     _bullet->world.rayTest(from, to, result);
+    if (hitTriggers) {
+        TriggerRayTester tester(from, to, result);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            const btDbvt& tree = _bullet->triggerTrees[static_cast<size_t>(layer)];
+            if (tree.m_root && (layerMask & (1u << layer))) btDbvt::rayTest(tree.m_root, from, to, tester);
+        }
+    }
     if (!result.collider) return false;
     hit.collider = result.collider;
     hit.rigidbody = result.collider->GetAttachedRigidbody();
@@ -554,26 +611,42 @@ void PhysicsWorld::InsertStandalone(Collider& collider) {
     object.setWorldTransform(ToBullet(collider._placementPosition, collider._placementRotation));
     object.forceActivationState(ISLAND_SLEEPING);
     const int layer = collider.GetLayer();
-    _bullet->world.addCollisionObject(&object, _bullet->GroupOf(layer),
-                                      static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))]));
     collider._inWorld = true;
     collider._appliedLayer = layer;
-    if (!collider._isTrigger) WakeBodiesNear(object);
+    if (collider._isTrigger) {
+        collider._triggerTree = LayerIndex(layer);
+        collider._triggerLeaf = _bullet->triggerTrees[static_cast<size_t>(collider._triggerTree)].insert(BoxOf(object), &object);
+        return;
+    }
+    _bullet->world.addCollisionObject(&object, _bullet->GroupOf(layer),
+                                      static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))]));
+    WakeBodiesNear(object);
 }
 
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
-    // What rested on a static collider must not hang in the air once it is gone.
-    if (!collider._isTrigger) WakeBodiesNear(*collider._object);
-    _bullet->world.removeCollisionObject(collider._object.get());
     collider._inWorld = false;
+    if (collider._triggerLeaf) {
+        _bullet->triggerTrees[static_cast<size_t>(collider._triggerTree)].remove(collider._triggerLeaf);
+        collider._triggerLeaf = nullptr;
+        return;
+    }
+    // What rested on a static collider must not hang in the air once it is gone.
+    WakeBodiesNear(*collider._object);
+    _bullet->world.removeCollisionObject(collider._object.get());
 }
 
 void PhysicsWorld::MoveStandalone(Collider& collider) {
     btCollisionObject& object = *collider._object;
-    if (!collider._isTrigger) WakeBodiesNear(object);
+    if (collider._triggerLeaf) {
+        object.setWorldTransform(ToBullet(collider._placementPosition, collider._placementRotation));
+        btDbvtVolume box = BoxOf(object);
+        _bullet->triggerTrees[static_cast<size_t>(collider._triggerTree)].update(collider._triggerLeaf, box);
+        return;
+    }
+    WakeBodiesNear(object);
     object.setWorldTransform(ToBullet(collider._placementPosition, collider._placementRotation));
     _bullet->world.updateSingleAabb(&object);
-    if (!collider._isTrigger) WakeBodiesNear(object);
+    WakeBodiesNear(object);
 }
 
 void PhysicsWorld::WakeBodiesNear(const btCollisionObject& object) {
@@ -618,34 +691,45 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
 
 void PhysicsWorld::CollectTriggerOverlaps() {
     if (_triggerCount == 0) return;
+    btAlignedObjectArray<const btDbvtNode*>& stack = _bullet->queryStack;
     for (Collider* trigger : _colliders) {
-        if (!trigger->_isTrigger || !trigger->_inWorld) continue;
+        if (!trigger->_isTrigger || !trigger->_triggerLeaf) continue;
         const btCollisionObject& object = *trigger->_object;
         const btCollisionShape& shape = *object.getCollisionShape();
         const btTransform& pose = object.getWorldTransform();
-        const int layer = LayerIndex(trigger->GetLayer());
+        const std::uint32_t meets = _layerMasks[static_cast<size_t>(LayerIndex(trigger->GetLayer()))];
         const auto report = [&](Collider& other, const btCollisionShape& otherShape, const btTransform& otherPose) {
-            if (GetIgnoreLayerCollision(layer, LayerIndex(other.GetLayer()))) return;
+            if (!(meets & (1u << LayerIndex(other.GetLayer())))) return;
             if (ShapesOverlap(shape, pose, otherShape, otherPose)) _contacts.AddTriggerOverlap(*trigger, other);
         };
-        btVector3 min;
-        btVector3 max;
-        shape.getAabb(pose, min, max);
-        _candidates.clear();
-        CandidateCollector collector(_candidates);
-        _bullet->broadphase.aabbTest(min, max, collector);
+        const btDbvtVolume box = BoxOf(object);
 
+        _triggerCandidates.clear();
+        TriggerCollector triggers(_triggerCandidates);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            const btDbvt& tree = _bullet->triggerTrees[static_cast<size_t>(layer)];
+            if (tree.m_root && (meets & (1u << layer))) tree.collideTVNoStackAlloc(tree.m_root, box, stack, triggers);
+        }
+        for (Collider* other : _triggerCandidates) {
+            // Two triggers meet in the pass of the older one.
+            if (other == trigger || other->_serial < trigger->_serial) continue;
+            // Nothing is reported between colliders that cannot move.
+            if (!trigger->_attachedBody && !other->_attachedBody) continue;
+            if (trigger->_attachedBody && other->_attachedBody == trigger->_attachedBody) continue;
+            report(*other, *other->_object->getCollisionShape(), other->_object->getWorldTransform());
+        }
+
+        _candidates.clear();
+        ProxyCollector solids(_candidates);
+        for (const btDbvt& set : _bullet->broadphase.m_sets) {
+            if (set.m_root) set.collideTVNoStackAlloc(set.m_root, box, stack, solids);
+        }
         for (const btCollisionObject* candidate : _candidates) {
-            if (candidate == &object) continue;
             const btCollisionShape& candidateShape = *candidate->getCollisionShape();
             const btTransform& candidatePose = candidate->getWorldTransform();
             if (candidate->getUserIndex() == kColliderObject) {
                 Collider& other = *static_cast<Collider*>(candidate->getUserPointer());
-                // Two triggers meet in the pass of the older one.
-                if (other._isTrigger && other._serial < trigger->_serial) continue;
-                // Nothing is reported between colliders that cannot move.
-                if (!trigger->_attachedBody && !other._attachedBody) continue;
-                if (trigger->_attachedBody && other._attachedBody == trigger->_attachedBody) continue;
+                if (!trigger->_attachedBody) continue;   // a static solid and a static trigger
                 report(other, candidateShape, candidatePose);
                 continue;
             }

@@ -99,6 +99,7 @@ private:
     std::vector<Collider*> _reattachScratch;
     std::unordered_map<const Transform*, Rigidbody*> _bodyByTransform;
     std::vector<const btCollisionObject*> _candidates;
+    std::vector<Collider*> _triggerCandidates;
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     Vector3 _gravity{0.0f, -9.81f, 0.0f};
     float _stepSeconds;

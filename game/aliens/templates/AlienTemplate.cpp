@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +23,7 @@
 #include "engine/storage/JsonReader.h"
 #include "game/aliens/Alien.h"
 #include "game/aliens/AlienAnimator.h"
+#include "game/aliens/AlienLayers.h"
 #include "game/aliens/templates/AlienModelPose.h"
 #include "game/pets/Health.h"
 #include "game/pets/InteractionZone.h"
@@ -121,6 +123,7 @@ BuiltModel BuildModel(Engine::World& world, Transform& root, const AlienTemplate
 
     Transform& torso = AddPivot(world, model.GetTransform(), std::string(AlienTemplate::kTorsoName),
                                 Vector3(0.0f, body.legLength + 0.5f * bodyHeight, 0.0f));
+    torso.GetSceneObject().SetLayer(AlienLayers::kAlien);
     auto& torsoBody = torso.GetSceneObject().AddComponent<Engine::Rigidbody>();
     torsoBody.SetMass(body.mass);
     torsoBody.SetKinematic(true);
@@ -259,6 +262,8 @@ SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& sett
     const Body& body = settings.body;
     const CharacterData& data = settings.config->Character();
     SceneObject& root = world.CreateObject("Alien");
+    root.SetLayer(AlienLayers::kAlien);
+    AlienLayers::Apply(world.System<Engine::PhysicsWorld>());
     Transform& transform = root.GetTransform();
 
     // Kinematic: the agent walks it. A trigger: the fallen ragdoll and the player pass through it,
@@ -284,6 +289,7 @@ SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& sett
     auto& alien = root.AddComponent<Alien>();
 
     SceneObject& zoneObject = world.CreateObject(std::string(kFarZoneName), &transform);
+    zoneObject.SetLayer(AlienLayers::kAlienZone);
     auto& sphere = zoneObject.AddComponent<Engine::SphereCollider>();
     sphere.SetTrigger(true);
     sphere.SetRadius(data.FarZoneRadius());

@@ -323,6 +323,41 @@ TEST(Triggers, HandlerMayDestroyItsOwnZone) {
     EXPECT_TRUE(bLog.lines.empty());
 }
 
+// Triggers live in one tree per layer: moving a zone to another layer, or changing the matrix, must still
+// find every pair the matrix allows, zone against zone as well as zone against body, and rays still hit them.
+TEST(Triggers, ZonesMeetZonesByTheMatrixAcrossLayerChanges) {
+    World world;
+    auto& physics = world.System<PhysicsWorld>();
+    physics.IgnoreLayerCollision(9, 9);
+    const auto movingZone = [&world](const char* name, Vector3 position, int layer) -> SceneObject& {
+        SceneObject& zone = MakeZone(world, name, position, 1.0f);
+        zone.AddComponent<Rigidbody>().SetKinematic(true);
+        zone.SetLayer(layer);
+        return zone;
+    };
+    SceneObject& first = movingZone("First", Vector3(0.0f), 9);
+    auto& log = first.AddComponent<ContactLog>();
+    movingZone("Second", Vector3(0.5f, 0.0f, 0.0f), 9);
+    SceneObject& third = movingZone("Third", Vector3(-0.5f, 0.0f, 0.0f), 0);
+    StepFrames(world, 2);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Enter Third"}) << "zones of an ignored pair of layers never meet";
+
+    third.SetLayer(9);
+    StepFrames(world, 2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Enter Third", "Exit Third"}));
+
+    physics.IgnoreLayerCollision(9, 9, false);
+    StepFrames(world, 2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Enter Third", "Exit Third", "Enter Second", "Enter Third"}));
+
+    RaycastHit hit;
+    const Vector3 above(0.0f, 5.0f, 0.0f);
+    EXPECT_FALSE(physics.Raycast(above, Vectors::Down, hit)) << "rays pass triggers unless asked";
+    ASSERT_TRUE(physics.Raycast(above, Vectors::Down, hit, kInfinity, 1u << 9, true));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_FALSE(physics.Raycast(above, Vectors::Down, hit, kInfinity, 1u << 0, true)) << "a layer the mask leaves out";
+}
+
 TEST(Triggers, IgnoredLayerPairsNeverReport) {
     World world;
     auto& physics = world.System<PhysicsWorld>();
