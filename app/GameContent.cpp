@@ -6,12 +6,18 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/aliens/areas/AlienArea.h"
+#include "game/aliens/areas/BossAlienArea.h"
+#include "game/aliens/boss/BossDoorTemplate.h"
 #include "game/aliens/templates/AlienTemplate.h"
+#include "game/economy/objects/AlienResourceTemplate.h"
 #include "game/economy/objects/ResourceTemplate.h"
 #include "game/economy/views/ResourceHud.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
+#include "game/pets/cages/CaptivePetTemplate.h"
+#include "game/pets/cages/PetCageTemplate.h"
+#include "game/pets/home/BaseHouse.h"
 #include "game/pets/spawn/RopeLeashTemplate.h"
 #include "game/pets/templates/PetTemplate.h"
 #include "game/player/camera/CameraRig.h"
@@ -31,9 +37,15 @@ void RegisterGameContent() {
     Gameplay::Characters::NavigationBaker::RegisterTemplate();
     Gameplay::Characters::AlienTemplate::RegisterTemplates();
     Gameplay::Characters::AlienArea::RegisterTemplate();
+    Gameplay::Characters::BossAlienArea::RegisterTemplate();
+    Gameplay::Objects::BossDoorTemplate::RegisterTemplate();
     Gameplay::Characters::PetTemplate::RegisterTemplates();
     Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
+    Gameplay::Characters::CaptivePetTemplate::RegisterTemplates();
+    Gameplay::Characters::PetCageTemplate::RegisterTemplate();
+    Gameplay::Characters::BaseHouse::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
+    Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 
