@@ -126,6 +126,10 @@ AutoPlayer::Plan AutoPlayer::Choose(double now) {
     const Engine::Vector3 position = _view.CharacterPosition();
     if (PetCage* cage = _cage.Get(); cage && (cage->Opened() || !cage->GetCaptivePet())) _cage.Reset();
     if (_cage && !_cage->IsFilling() && now - _cageSince > kGiveUpCageAfter) {
+        const Engine::Vector3 at = _cage->GetTransform().GetPosition();
+        char line[96];
+        std::snprintf(line, sizeof line, "[AutoPlay] gave up on the cage at (%.1f, %.1f): it did not start filling", at.x, at.z);
+        Engine::Log::Info(line);
         std::erase_if(_skippedCages, [](const auto& skipped) { return !skipped; });
         _skippedCages.push_back(_cage);
         _cage.Reset();
