@@ -127,14 +127,18 @@ void BaseHouse::Awake() {
     if (Engine::SceneObject* circle = _circleVisual.Get()) circle->GetTransform().SetLocalScale(Vector3(_checkerRadius));
     if (Engine::SphereCollider* trigger = _triggerChecker.Get()) trigger->SetRadius(_checkerRadius);
     PlaceKennel();
-    Infrastructure::CollisionChecker* checker = _collisionChecker.Get();
-    if (!checker) return;
-    _owners = std::make_unique<Infrastructure::CollisionEvents<PetOwner>>(*checker);
-    _owners->OnTargetTriggerEnteredEvent.Subscribe(&BaseHouse::OwnerEntered);
-    _owners->OnTargetTriggerExitEvent.Subscribe(&BaseHouse::OwnerExited);
+    if (Infrastructure::CollisionChecker* checker = _collisionChecker.Get()) {
+        checker->OnTriggerEnteredEvent.Subscribe(this, &BaseHouse::TriggerEntered);
+        checker->OnTriggerExitEvent.Subscribe(this, &BaseHouse::TriggerExited);
+    }
 }
 
-void BaseHouse::OnDestroy() { _owners.reset(); }
+void BaseHouse::OnDestroy() {
+    if (Infrastructure::CollisionChecker* checker = _collisionChecker.Get()) {
+        checker->OnTriggerEnteredEvent.Unsubscribe(this, &BaseHouse::TriggerEntered);
+        checker->OnTriggerExitEvent.Unsubscribe(this, &BaseHouse::TriggerExited);
+    }
+}
 
 void BaseHouse::PlaceKennel() {
     Engine::SceneObject* kennel = _kennel.Get();
@@ -152,8 +156,17 @@ void BaseHouse::PlaceKennel() {
                     kKennelSize * transform.GetLossyScale(), transform.GetRotation());
 }
 
-void BaseHouse::OwnerEntered(PetOwner& owner) { owner.EnterToBaseHome(); }
+PetOwner* BaseHouse::OwnerOf(const Engine::Collider& other) {
+    // Only the character's body counts: a trigger of its own would make it arrive twice.
+    return other.IsTrigger() ? nullptr : other.GetSceneObject().GetComponent<PetOwner>();
+}
 
-void BaseHouse::OwnerExited(PetOwner& owner) { owner.ExitFromBaseHome(); }
+void BaseHouse::TriggerEntered(Engine::Collider& other) {
+    if (PetOwner* owner = OwnerOf(other)) owner->EnterToBaseHome();
+}
+
+void BaseHouse::TriggerExited(Engine::Collider& other) {
+    if (PetOwner* owner = OwnerOf(other)) owner->ExitFromBaseHome();
+}
 
 } // namespace Gameplay::Characters

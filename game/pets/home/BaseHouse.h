@@ -4,16 +4,15 @@
 // heal; walking out empties the backpack again and stops the healing. The level's player spawner
 // hands it to the pet owner as the home its guidance arrow points at. Level layouts place it as the
 // "BaseHouse" template with "radius" (world units, default 5) as a parameter.
-#include <memory>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/infrastructure/CollisionEvents.h"
 #include "game/shell/ILevelParameters.h"
 
 namespace Engine {
+class Collider;
 class NavMeshSource;
 class SphereCollider;
 } // namespace Engine
@@ -54,8 +53,9 @@ public:
 
 private:
     void PlaceKennel();
-    static void OwnerEntered(PetOwner& owner);
-    static void OwnerExited(PetOwner& owner);
+    static PetOwner* OwnerOf(const Engine::Collider& other);
+    void TriggerEntered(Engine::Collider& other);
+    void TriggerExited(Engine::Collider& other);
 
     float _checkerRadius = kDefaultRadius;
     Engine::Ref<Infrastructure::CollisionChecker> _collisionChecker;
@@ -63,7 +63,6 @@ private:
     Engine::Ref<Engine::SceneObject> _circleVisual;
     Engine::Ref<Engine::SceneObject> _kennel;
     Engine::Ref<Engine::NavMeshSource> _kennelNavigation;
-    std::unique_ptr<Infrastructure::CollisionEvents<PetOwner>> _owners;
 };
 
 } // namespace Gameplay::Characters
