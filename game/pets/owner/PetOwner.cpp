@@ -14,13 +14,16 @@
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/InteractionZone.h"
 #include "game/pets/Pet.h"
+#include "game/pets/cages/PetCage.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/pets/spawn/RopeLeash.h"
 #include "game/player/camera/CameraProvider.h"
+#include "game/player/characters/CharacterAnimator.h"
 #include "game/player/characters/Player.h"
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
+#include "game/progression/collection/PetCollection.h"
 #include "game/shell/PlayerSavedData.h"
 
 namespace Gameplay::Characters {
@@ -334,6 +337,7 @@ void PetOwner::RemovePet(const PetInfoPtr& info) {
     _pets.erase(found);
     if (!_pets.empty()) return;
     LoseAllPets.Raise();
+    if (PetCage* cage = _currentPetCage.Get()) StopFillCage(*cage);
 }
 
 void PetOwner::PetAtMaxLength(Pet& pet, bool value) {
@@ -346,6 +350,7 @@ void PetOwner::PetAtMaxLength(Pet& pet, bool value) {
 
 void PetOwner::EnterToBaseHome() {
     if (_backpack) _backpack->ReleaseBackpack();
+    if (PetCollection* collection = PetCollection::Instance()) collection->RespawnPets();
     for (const PetInfoPtr& info : _pets) {
         if (Pet* pet = info->GetPet()) pet->StartHeal(_config->PetHealInSecond());
     }
@@ -353,9 +358,44 @@ void PetOwner::EnterToBaseHome() {
 
 void PetOwner::ExitFromBaseHome() {
     if (_backpack) _backpack->ReleaseBackpack();
+    if (PetCollection* collection = PetCollection::Instance()) collection->RespawnPets();
     for (const PetInfoPtr& info : _pets) {
         if (Pet* pet = info->GetPet()) pet->EndHeal();
     }
+}
+
+// ---------------------------------------------------------------- cages
+
+void PetOwner::OnTriggerEnter(Engine::Collider& other) {
+    PetCage* cage = other.GetSceneObject().GetComponent<PetCage>();
+    if (!cage) return;
+    _currentPetCage = cage;
+    // The opening hands the pet over and then lets go of the owner as if the character had walked out.
+    Engine::Ref<PetCage> opened(cage);
+    cage->StartFill(*this, [this, opened] {
+        if (PetCage* done = opened.Get()) {
+            StopFillCage(*done);
+            if (_currentPetCage.Get() == done) _currentPetCage.Reset();
+        }
+    });
+    SetPetTaming(true);
+}
+
+void PetOwner::OnTriggerExit(Engine::Collider& other) {
+    PetCage* cage = other.GetSceneObject().GetComponent<PetCage>();
+    if (!cage) return;
+    StopFillCage(*cage);
+    if (_currentPetCage.Get() == cage) _currentPetCage.Reset();
+}
+
+void PetOwner::StopFillCage(PetCage& cage) {
+    cage.EndFill();
+    SetPetTaming(false);
+}
+
+void PetOwner::SetPetTaming(bool value) {
+    Player* player = _player.Get();
+    if (CharacterAnimator* animator = player ? player->Animator() : nullptr) animator->SetPetTaming(value);
 }
 
 // ---------------------------------------------------------------- the catch

@@ -32,6 +32,7 @@ namespace Gameplay::Characters {
 class Alien;
 class AttackRadiusCircle;
 class InteractionZone;
+class PetCage;
 class PhysicsMovement;
 class Player;
 class PlayerUpgrades;
@@ -130,10 +131,16 @@ public:
     void EnterToBaseHome();
     void ExitFromBaseHome();
 
+    // The cage the character stands in, if any.
+    PetCage* CurrentPetCage() const { return _currentPetCage.Get(); }
+
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // The character's own body meets cage triggers: standing in one fills it.
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
 
 private:
     const PlayerUpgrades& Upgrades() const;
@@ -153,6 +160,8 @@ private:
     void CompleteCatch(const AlienHandle& alien, const Engine::Ref<Resources::AlienResource>& body,
                        float experience, Engine::Vector3 fallbackPoint);
     void PulseBackpack();
+    void StopFillCage(PetCage& cage);
+    void SetPetTaming(bool value);
 
     std::shared_ptr<const PetOwnerConfig> _config;
     Settings _settings;
@@ -177,6 +186,7 @@ private:
     std::vector<AlienHandle> _noLongerFitting;   // reused by BackpackStateChanged
     // Aliens whose death this owner listens to, each once, so the owner can let go of all of them.
     std::vector<Engine::Ref<Alien>> _watched;
+    Engine::Ref<PetCage> _currentPetCage;
     bool _started = false;   // the first-frame subscriptions are in place
 };
 
