@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
-#include "game/player/camera/FarViewOnTouch.h"
 
 namespace Gameplay::Providers {
 
@@ -81,10 +80,9 @@ CameraRig::Settings CameraRig::Settings::Load(std::string_view relativePath) {
 CameraRig::Settings CameraRig::Settings::Read(const JsonReader& reader) {
     Settings settings;
     if (!reader.Exists()) return settings;
-    RejectUnknown(reader, std::array<std::string_view, 12>{"player", "farPlayer", "target", "petTarget", "blendTime",
-                                                           "farMoveTime", "returnMoveTime", "petAngleOffset", "shake",
-                                                           "noisePositionAmplitude", "noiseRotationAmplitude",
-                                                           "background"});
+    RejectUnknown(reader, std::array<std::string_view, 10>{"player", "farPlayer", "target", "petTarget", "blendTime",
+                                                           "petAngleOffset", "shake", "noisePositionAmplitude",
+                                                           "noiseRotationAmplitude", "background"});
     ReadView(reader.Field("player"), settings.player);
     const JsonReader far = reader.Field("farPlayer");
     if (far.Exists() && far.Node()->is_null()) {
@@ -95,11 +93,10 @@ CameraRig::Settings CameraRig::Settings::Read(const JsonReader& reader) {
     ReadView(reader.Field("target"), settings.target);
     ReadView(reader.Field("petTarget"), settings.petTarget);
     reader.Read("petAngleOffset", settings.petAngleOffset);
-    for (auto [name, value] : {std::pair{"blendTime", &settings.blendTime}, std::pair{"farMoveTime", &settings.farMoveTime},
-                               std::pair{"returnMoveTime", &settings.returnMoveTime}}) {
-        const JsonReader field = reader.Field(name);
-        field.Get(*value);
-        if (field.Exists() && reader.Ok() && *value < 0.0f) field.Fail("expected a number of at least 0");
+    {
+        const JsonReader field = reader.Field("blendTime");
+        field.Get(settings.blendTime);
+        if (field.Exists() && reader.Ok() && settings.blendTime < 0.0f) field.Fail("expected a number of at least 0");
     }
 
     const JsonReader shake = reader.Field("shake");
@@ -152,7 +149,6 @@ Engine::SceneObject& CameraRig::BuildHeld(Engine::World& world, const Settings& 
     provider.SetViews(views);
     provider.SetShakeDefaults(settings.shake);
     provider.SetPetAngleOffset(settings.petAngleOffset);
-    rig.AddComponent<FarViewOnTouch>().SetTimes(settings.farMoveTime, settings.returnMoveTime);
     return rig;
 }
 

@@ -37,8 +37,6 @@ public:
         View target{45.0f, 0.0f, 12.0f, 40.0f};
         View petTarget{25.0f, 0.0f, 7.0f, 40.0f};
         float blendTime = 0.5f;                 // seconds, the brain's default blend
-        float farMoveTime = 0.5f;               // seconds, the blend out when a touch starts
-        float returnMoveTime = 0.5f;            // seconds, the blend back when it ends
         float petAngleOffset = CameraProvider::kDefaultPetAngleOffset;
         CameraProvider::ShakeDefaults shake;
         float noisePositionAmplitude = 0.15f;   // world units at amplitude gain 1

@@ -10,7 +10,6 @@
 #include "engine/storage/AuthoringError.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/camera/CameraRig.h"
-#include "game/player/input/TouchInput.h"
 #include "tests/support/TempFolder.h"
 
 namespace Gameplay::Providers {
@@ -46,7 +45,7 @@ TEST(CameraRigSettings, AWrongFieldStopsTheLoadNamingTheField) {
         {R"({"shake": {"amplitude": 0}})", "/shake/amplitude: expected a number above 0"},
         {R"({"shake": {"strength": 1}})", "/shake/strength: unknown field"},
         {R"({"blendTime": -1})", "/blendTime: expected a number of at least 0"},
-        {R"({"returnMoveTime": "slow"})", "/returnMoveTime: expected a number"},
+        {R"({"blendTime": "slow"})", "/blendTime: expected a number"},
         {R"({"background": "blue"})", "/background: expected a colour"},
     };
     for (auto [document, expected] : kCases) {
@@ -93,41 +92,6 @@ TEST(CameraRig, TheMainCameraIsTaggedAndDrivenByTheBrainThroughThePlayerView) {
     const Engine::Vector3 onScreen = main->WorldToScreenPoint(player.GetTransform().GetPosition());
     EXPECT_NEAR(onScreen.x, 270.0f, 5.0f) << "the player stands in the middle of the default screen";
     EXPECT_NEAR(onScreen.y, 480.0f, 5.0f);
-}
-
-class FarViewOnTouchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CameraRig::Settings settings;
-        settings.farMoveTime = 0.25f;
-        settings.returnMoveTime = 0.75f;
-        CameraRig::Build(_world, settings);
-        _world.Step(kFrame);
-    }
-    void TearDown() override { Infrastructure::TouchInput::SetActive(true); }
-
-    Engine::World _world;
-};
-
-TEST_F(FarViewOnTouchTest, ATouchWidensTheViewAndItsEndReturnsWithTheCurve) {
-    Infrastructure::TouchInput::OnTap.Raise();
-    EXPECT_EQ(CameraProvider::FarPlayer()->GetPriority(), 1);
-    EXPECT_EQ(CameraProvider::Player()->GetPriority(), 0);
-    EXPECT_EQ(CameraProvider::Brain()->defaultBlend.time, 0.25f);
-    EXPECT_EQ(CameraProvider::Brain()->defaultBlend.style, Engine::BlendStyle::EaseInOut);
-
-    Infrastructure::TouchInput::OnRelease.Raise();
-    EXPECT_EQ(CameraProvider::Player()->GetPriority(), 1);
-    EXPECT_EQ(CameraProvider::Brain()->defaultBlend.time, 0.75f);
-    EXPECT_EQ(CameraProvider::Brain()->defaultBlend.style, Engine::BlendStyle::Custom);
-}
-
-TEST_F(FarViewOnTouchTest, WhileControlIsTakenAwayAShowKeepsItsShot) {
-    CameraProvider::ShowTarget();
-    Infrastructure::TouchInput::SetActive(false);
-    Infrastructure::TouchInput::OnTap.Raise();
-    Infrastructure::TouchInput::OnRelease.Raise();
-    EXPECT_EQ(CameraProvider::Target()->GetPriority(), 1);
 }
 
 } // namespace
