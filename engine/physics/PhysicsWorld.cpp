@@ -25,6 +25,7 @@ namespace {
 constexpr float kPlacementTolerance = 1e-5f;
 constexpr float kRotationTolerance = 1e-6f;
 constexpr float kLongestRay = 1e6f;
+constexpr size_t kQueryReserve = 64;   // colliders one query usually finds, and more
 
 // Which pairs Bullet itself keeps: layers that collide both ways, at least one dynamic body, and
 // no triggers: their overlaps are tested exactly after each step instead.
@@ -172,6 +173,9 @@ PhysicsWorld::PhysicsWorld(World& world)
     // Only moving objects get new boxes each step; the physics world refreshes the ones it moves.
     _bullet->world.setForceUpdateAllAabbs(false);
     _bullet->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_bullet->filter);
+    // The first zone to meet a crowd must not be the first allocation of a steady level.
+    _candidates.reserve(kQueryReserve);
+    _triggerCandidates.reserve(kQueryReserve);
 }
 
 PhysicsWorld::~PhysicsWorld() {
