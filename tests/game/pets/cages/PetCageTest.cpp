@@ -213,7 +213,7 @@ TEST(PetCage, TheBurstThrowsTheBarsOutAndTheOpenedCageShrinksAway) {
     scene.Until([&] { return cage.Opened(); }, 5.0f);
     EXPECT_EQ(cage.GetCaptivePet(), nullptr);
     Engine::Ref<Engine::SceneObject> cageObject(&cage.GetSceneObject());
-    const PetCage::Settings& settings = cage.GetSettings();
+    const PetCage::Settings settings = cage.GetSettings();
     scene.Seconds(settings.destroyDelay - 0.1f);
     ASSERT_TRUE(cageObject);
     EXPECT_NEAR(cageObject->GetTransform().GetLocalScale().x, 1.0f, 1e-4f);
