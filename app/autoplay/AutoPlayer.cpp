@@ -99,7 +99,8 @@ void AutoPlayer::Play(Engine::World& world) {
 
 bool AutoPlayer::AnswerWindows(Engine::World& world) {
     const Engine::Component* button = nullptr;
-    if (const auto* sceneUI = world.FindFirstObjectOfType<UI::SceneUI>()) {
+    if (!_sceneUI) _sceneUI = Engine::Ref<UI::SceneUI>(world.FindFirstObjectOfType<UI::SceneUI>());
+    if (const UI::SceneUI* sceneUI = _sceneUI.Get()) {
         const std::string_view shown = sceneUI->ShownWindow();
         if (shown == "victory" && sceneUI->GetVictoryWindow()) button = sceneUI->GetVictoryWindow()->ContinueButton();
         if (shown == "losing" && sceneUI->GetLosingWindow()) button = sceneUI->GetLosingWindow()->RestartButton();

@@ -21,6 +21,10 @@ namespace Engine {
 class World;
 }
 
+namespace UI {
+class SceneUI;
+}
+
 namespace App {
 
 class AutoPlayer {
@@ -59,6 +63,7 @@ private:
     RouteSteering _steering;
     Plan _plan = Plan::Wait;
 
+    Engine::Ref<UI::SceneUI> _sceneUI;
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;   // the character this play belongs to
     int _nextTapFrame = 0;
 

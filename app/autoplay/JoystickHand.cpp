@@ -27,7 +27,8 @@ void JoystickHand::BeginFrame(Engine::World& world) {
 
 void JoystickHand::Push(Engine::World& world, Engine::Vector3 worldDirection) {
     if (_tapping) return;   // the tap's finger lifts first
-    const Engine::SceneObject* camera = world.FindWithTag(Engine::Camera::kMainCameraTag);
+    if (!_camera) _camera = Engine::Ref<Engine::SceneObject>(world.FindWithTag(Engine::Camera::kMainCameraTag));
+    const Engine::SceneObject* camera = _camera.Get();
     const Engine::Vector2 stick = StickFor(worldDirection, camera ? &camera->GetTransform() : nullptr);
     if (stick == Engine::Vector2(0.0f)) {
         Release(world);

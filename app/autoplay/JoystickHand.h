@@ -4,9 +4,11 @@
 // appears) and dragged towards the way the character should walk, as seen through the main camera;
 // lifting the finger stops the character. Everything goes through one VirtualFinger.
 #include "app/autoplay/VirtualFinger.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace Engine {
+class SceneObject;
 class Transform;
 class World;
 } // namespace Engine
@@ -42,6 +44,7 @@ private:
 
     VirtualFinger _finger;
     bool _tapping = false;
+    Engine::Ref<Engine::SceneObject> _camera;   // the main camera, looked for again while there is none
 };
 
 } // namespace App
