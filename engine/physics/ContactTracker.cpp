@@ -12,6 +12,17 @@
 
 namespace Engine {
 
+ContactTracker::ContactTracker() {
+    for (std::vector<Pair>* pairs : {&_triggerPairs, &_collisionPairs, &_stepTriggers, &_stepCollisions}) {
+        pairs->reserve(kPairReserve);
+    }
+    for (std::vector<Report>* reports : {&_triggerExits, &_triggerEnters, &_collisionExits, &_collisionEnters}) {
+        reports->reserve(kPairReserve);
+    }
+    _lastTriggerKeys.reserve(kPairReserve);
+    _lastCollisionKeys.reserve(kPairReserve);
+}
+
 using namespace BulletConversions;
 
 namespace {

@@ -18,6 +18,11 @@ class Collider;
 
 class ContactTracker {
 public:
+    // Room for a busy level's pairs up front, so the first crowded steps do not grow the lists mid-play.
+    static constexpr size_t kPairReserve = 256;
+
+    ContactTracker();
+
     // Starts collecting the pairs of a new step.
     void BeginStep();
     // Collider `a` overlaps collider `b`, one of them a trigger.
