@@ -1,7 +1,8 @@
 // The simulation cost of one frame (no rendering) of a small level: pets on leashes following an owner
-// who walks a circle, and aliens wandering in four areas, over 5/20/50 pets by 20/100/300 aliens.
+// who walks a circle, and aliens wandering in their areas, over 5/20/50 pets by 20/100/300 aliens.
 // The figures to read are the frame time as the crowd grows and allocations/frame, which a steady
-// scene keeps at 0.
+// scene keeps at 0. BM_LevelFrame packs every alien into four wide areas, so the crowd also grows
+// denser; BM_LevelFrameSpreadAreas gives them level-sized areas, so only their number grows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,6 +49,8 @@ constexpr float kWarmUpSeconds = 3.0f;
 constexpr float kWalkRadius = 4.0f;   // the owner's circle around the origin
 constexpr float kWalkSpeed = 2.0f;    // units per second
 constexpr int kAreaCount = 4;
+constexpr int kAliensPerSpreadArea = 6;   // about what a level's area holds
+constexpr float kSpreadSpacing = 5.0f;    // between the centres of spread areas
 
 Engine::JsonReader ReaderOf(const std::string& text, std::string source) {
     return Engine::JsonReader(Engine::Json::parse(text), std::move(source), Engine::JsonReader::Mode::Strict);
@@ -118,10 +121,15 @@ std::string Catalogue() {
                "petPrefabs": [)" + pets + "]}";
 }
 
-// Half cowards, half aggressors; the areas sit in the ground's corners, clear of the owner's walk.
-std::string AreaParameters(int aliens) {
+// Crowded: four wide areas in the ground's corners take every alien, so more aliens stand closer together.
+// Spread: small areas of a level's size on a grid, as many as the aliens need, so the crowd keeps its density.
+enum class AreaLayout { Crowded, Spread };
+
+// Half cowards, half aggressors.
+std::string AreaParameters(int aliens, float radius) {
     const int cowards = aliens / 2;
-    return R"({"radius": 5, "spawnCooldown": 2, "aliensInArea": [{"alienPrefab": "AlienCoward", "maxAlienAtTime": )" +
+    return R"({"radius": )" + std::to_string(radius) +
+           R"(, "spawnCooldown": 2, "aliensInArea": [{"alienPrefab": "AlienCoward", "maxAlienAtTime": )" +
            std::to_string(cowards) + R"(}, {"alienPrefab": "AlienAggressor", "maxAlienAtTime": )" +
            std::to_string(aliens - cowards) + "}]}";
 }
@@ -131,7 +139,7 @@ struct LevelScene {
     WalkingOwner* owner = nullptr;
     std::vector<AlienArea*> areas;
 
-    LevelScene(int pets, int aliens) {
+    LevelScene(int pets, int aliens, AreaLayout layout) {
         Engine::AuthoredData::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
         Engine::Random::InitState(11);
         Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
@@ -146,7 +154,11 @@ struct LevelScene {
 
         AddOwner(pets);
         AddPets(pets);
-        AddAreas(aliens);
+        if (layout == AreaLayout::Crowded) {
+            AddCrowdedAreas(aliens);
+        } else {
+            AddSpreadAreas(aliens);
+        }
     }
 
     void AddOwner(int pets) {
@@ -172,23 +184,43 @@ struct LevelScene {
         }
     }
 
-    // As a level layout builds an area: its parameters are read before the creation calls run.
-    void AddAreas(int aliens) {
+    void AddCrowdedAreas(int aliens) {
         constexpr float kCorner = 12.0f;
         const Vector3 centres[kAreaCount] = {
             {kCorner, 0.0f, kCorner}, {-kCorner, 0.0f, kCorner}, {kCorner, 0.0f, -kCorner}, {-kCorner, 0.0f, -kCorner}};
         for (int i = 0; i < kAreaCount; ++i) {
-            const int share = aliens / kAreaCount + (i < aliens % kAreaCount ? 1 : 0);
-            const Engine::JsonReader reader = ReaderOf(AreaParameters(share), "levels/bench_level.json");
-            world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
-                Engine::SceneObject& root = AlienArea::Build(w);
-                root.GetTransform().SetPosition(centres[i]);
-                AlienArea* area = root.GetComponent<AlienArea>();
-                area->ReadLevelParameters(reader);
-                areas.push_back(area);
-                return root;
-            });
+            AddArea(centres[i], aliens / kAreaCount + (i < aliens % kAreaCount ? 1 : 0), 5.0f);
         }
+    }
+
+    // Grid cells clear of the owner's walk and the pets around it, filled until every alien has a place.
+    void AddSpreadAreas(int aliens) {
+        constexpr int kCells = 8;
+        constexpr float kClearance = 2.0f * kWalkRadius;
+        for (int row = 0; row < kCells && aliens > 0; ++row) {
+            for (int column = 0; column < kCells && aliens > 0; ++column) {
+                const Vector3 centre((static_cast<float>(column) - 3.5f) * kSpreadSpacing, 0.0f,
+                                     (static_cast<float>(row) - 3.5f) * kSpreadSpacing);
+                if (glm::length(centre) < kClearance) continue;
+                const int share = std::min(aliens, kAliensPerSpreadArea);
+                AddArea(centre, share, 2.0f);
+                aliens -= share;
+            }
+        }
+        if (aliens > 0) throw std::runtime_error("the ground has no room for every spread area");
+    }
+
+    // As a level layout builds an area: its parameters are read before the creation calls run.
+    void AddArea(Vector3 centre, int aliens, float radius) {
+        const Engine::JsonReader reader = ReaderOf(AreaParameters(aliens, radius), "levels/bench_level.json");
+        world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+            Engine::SceneObject& root = AlienArea::Build(w);
+            root.GetTransform().SetPosition(centre);
+            AlienArea* area = root.GetComponent<AlienArea>();
+            area->ReadLevelParameters(reader);
+            areas.push_back(area);
+            return root;
+        });
     }
 
     int AlienCount() const {
@@ -198,10 +230,10 @@ struct LevelScene {
     }
 };
 
-void BM_LevelFrame(benchmark::State& state) {
+void MeasureLevelFrame(benchmark::State& state, AreaLayout layout) {
     const int pets = static_cast<int>(state.range(0));
     const int aliens = static_cast<int>(state.range(1));
-    LevelScene scene(pets, aliens);
+    LevelScene scene(pets, aliens, layout);
     for (int frame = 0; frame < static_cast<int>(kWarmUpSeconds * 60.0f); ++frame) scene.world.Step(kFrame);
 
     const long long before = Bench::AllocationCount();
@@ -215,7 +247,14 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["petsOnLeash"] = static_cast<double>(scene.owner->PetsCount());
     state.counters["aliensAlive"] = static_cast<double>(scene.AlienCount());
 }
+void BM_LevelFrame(benchmark::State& state) { MeasureLevelFrame(state, AreaLayout::Crowded); }
+void BM_LevelFrameSpreadAreas(benchmark::State& state) { MeasureLevelFrame(state, AreaLayout::Spread); }
+
 BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"pets", "aliens"})
+    ->ArgsProduct({{5, 20, 50}, {20, 100, 300}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameSpreadAreas)
     ->ArgNames({"pets", "aliens"})
     ->ArgsProduct({{5, 20, 50}, {20, 100, 300}})
     ->Unit(benchmark::kMicrosecond);
