@@ -11,6 +11,7 @@
 #include "game/shell/LevelBlock.h"
 #include "game/shell/LevelLayout.h"
 #include "tests/engine/platform/OffscreenVideo.h"
+#include "tests/support/Screenshots.h"
 
 namespace Game::Testing {
 
@@ -80,9 +81,7 @@ void GameView::Slide(Engine::Vector2 from, Engine::Vector2 to, int frames) {
 Engine::Image GameView::Capture() const { return Engine::Screenshot::Capture(_pixels); }
 
 void GameView::Keep(const Engine::Image& image, std::string_view name) const {
-    const std::filesystem::path folder = std::filesystem::path(LEASHBOUND_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(Engine::Screenshot::SavePng(image, folder / (std::string(name) + ".png")));
+    EXPECT_TRUE(::Testing::KeepScreenshot(image, name));
 }
 
 Engine::Vector2 GameView::OnScreen(Engine::Vector3 world) const {

@@ -5,6 +5,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/OffscreenContext.h"
+#include "tests/support/Screenshots.h"
 
 namespace Engine {
 namespace {
@@ -76,9 +77,7 @@ TEST_F(SceneScreenshotTest, GameLikeSceneHasShadowsUnderCastersAndText) {
     overlay.End();
 
     const Image image = Capture();
-    const std::filesystem::path folder = std::filesystem::path(LEASHBOUND_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(Screenshot::SavePng(image, folder / "render-scene.png"));
+    EXPECT_TRUE(::Testing::KeepScreenshot(image, "render-scene"));
 
     EXPECT_LT(Brightness(image.At(shadowed.x, shadowed.y)), Brightness(image.At(bare.x, bare.y)) - 60);
     EXPECT_GT(Brightness(image.At(bare.x, bare.y)), 300);   // the floor is lit, not black

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 
 #include "AlienScene.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +16,7 @@
 #include "game/aliens/AlienAnimator.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "tests/engine/platform/OffscreenVideo.h"
+#include "tests/support/Screenshots.h"
 
 using namespace AlienTesting;
 using Engine::Vector2;
@@ -68,9 +68,7 @@ protected:
 
     Engine::Image Capture(std::string_view name) {
         const Engine::Image image = Engine::Screenshot::Capture(_pixels);
-        const std::filesystem::path folder = std::filesystem::path(LEASHBOUND_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Engine::Screenshot::SavePng(image, folder / (std::string(name) + ".png")));
+        EXPECT_TRUE(::Testing::KeepScreenshot(image, name));
         return image;
     }
 

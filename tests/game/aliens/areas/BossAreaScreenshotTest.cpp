@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 
 #include "BossScene.h"
 #include "engine/math/Rotation.h"
@@ -19,6 +18,7 @@
 #include "game/pets/cages/CaptivePet.h"
 #include "game/ui/ProgressBar.h"
 #include "tests/engine/platform/OffscreenVideo.h"
+#include "tests/support/Screenshots.h"
 
 using namespace AlienTesting;
 using Engine::Vector3;
@@ -69,9 +69,7 @@ protected:
 
     Engine::Image Capture(std::string_view name) {
         const Engine::Image image = Engine::Screenshot::Capture(_pixels);
-        const std::filesystem::path folder = std::filesystem::path(LEASHBOUND_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Engine::Screenshot::SavePng(image, folder / (std::string(name) + ".png")));
+        EXPECT_TRUE(::Testing::KeepScreenshot(image, name));
         return image;
     }
 
