@@ -62,11 +62,14 @@ TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadAndTheNextStartKeepsIt) {
     EXPECT_GE(played["aliensCaught"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["backpackReleases"].get<int>(), 1) << played.dump(2);
     EXPECT_GT(BalanceTotal(played), 0) << played.dump(2);
+    EXPECT_GE(played["player"]["ownerLevel"].get<int>(), 1) << "the catches levelled the owner up\n" << played.dump(2);
     EXPECT_EQ(played["level"]["window"], "game") << played.dump(2);
 
     const nlohmann::json next = Play(saves, "--seconds 1 --seed 2");
     EXPECT_EQ(next["pets"], played["pets"]) << next.dump(2);
     EXPECT_EQ(next["balance"], played["balance"]) << next.dump(2);
     EXPECT_EQ(next["upgrades"], played["upgrades"]);
+    EXPECT_EQ(next["player"]["ownerLevel"], played["player"]["ownerLevel"]);
+    EXPECT_EQ(next["player"]["experience"], played["player"]["experience"]);
     std::filesystem::remove_all(saves);
 }
