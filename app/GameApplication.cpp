@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "app/GameContent.h"
-#include "app/RunCounters.h"
-#include "app/autoplay/AutoPlayer.h"
 #include "app/InputScript.h"
+#include "app/RunCounters.h"
 #include "app/RunReport.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -23,8 +23,8 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/GameScenes.h"
-#include "game/shell/Statistics.h"
 
 #ifndef LEASHBOUND_ASSETS_DIR
 #define LEASHBOUND_ASSETS_DIR "assets"

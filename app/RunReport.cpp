@@ -6,6 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "game/economy/ResourceHandler.h"
+#include "game/infrastructure/Enums.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/pets/Health.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/characters/Player.h"
@@ -13,9 +16,6 @@
 #include "game/shell/Level.h"
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
-#include "game/shell/Enums.h"
-#include "game/shell/PlayerSavedData.h"
-#include "game/shell/Statistics.h"
 #include "game/ui/SceneUI.h"
 
 namespace App {

@@ -23,6 +23,7 @@
 #include "engine/storage/JsonReader.h"
 #include "game/aliens/areas/AlienArea.h"
 #include "game/aliens/templates/AlienTemplate.h"
+#include "game/infrastructure/EnumText.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -34,7 +35,6 @@
 #include "game/pets/spawn/RopeLeash.h"
 #include "game/pets/spawn/RopeLeashTemplate.h"
 #include "game/pets/templates/PetTemplate.h"
-#include "game/shell/EnumText.h"
 #include "game/shell/LevelBlock.h"
 
 namespace {

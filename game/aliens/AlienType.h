@@ -3,7 +3,7 @@
 // Authored by member name ("Coward") or by its stored number.
 #include <cstdint>
 
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 namespace Gameplay::Characters {
 

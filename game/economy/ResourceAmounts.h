@@ -2,7 +2,7 @@
 // A few resource amounts keyed by kind, enumerated in the order each kind was first added: the backpack's
 // pending payout. The first entry is the one the backpack counter shows. Room for every kind is taken once, so
 // adding and clearing in play allocate nothing.
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 #include <span>
 #include <vector>

@@ -2,7 +2,7 @@
 // One authored price or payout: a resource kind and a count. Prices of upgrades, pets and team cells, and the
 // payout of a caught alien, are lists or single entries of these.
 #include "engine/storage/JsonReader.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Gameplay::Resources {
 

@@ -2,7 +2,7 @@
 // The authored look and worth of one resource kind: its sell price, the units one object of it stands for,
 // and the names of its counter icon and meshes. One document per kind, "config/resources/<kind>.json".
 #include "engine/storage/JsonReader.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/economy/ResourceHandler.h"
 
 #include "engine/base/Log.h"
-#include "game/shell/IntDataValueSavable.h"
+#include "game/infrastructure/saving/IntDataValueSavable.h"
 
 #include <limits>
 #include <map>

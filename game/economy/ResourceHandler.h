@@ -5,7 +5,7 @@
 // saved under "IntDataValue " + its name ("IntDataValue Meat"); saving writes the store without flushing it.
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Gameplay::Resources {
 

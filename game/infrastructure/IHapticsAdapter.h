@@ -3,7 +3,7 @@
 // to play. A phone build wraps its haptics library; the desktop logs the pulse; tests record it.
 #include <cstdint>
 
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 namespace Infrastructure {
 

@@ -1,7 +1,7 @@
 #include "game/infrastructure/MyVibration.h"
 
 #include "game/infrastructure/VibrationHandler.h"
-#include "game/shell/Settings.h"
+#include "game/infrastructure/saving/Settings.h"
 
 namespace Infrastructure {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one call game code makes for a haptic pulse: a button press, a won level, a blocked gate.
 // Nothing is queued while the player has vibration switched off.
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Infrastructure {
 

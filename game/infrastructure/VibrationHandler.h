@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/infrastructure/Enums.h"
 #include "game/infrastructure/IHapticsAdapter.h"
 #include "game/infrastructure/Singleton.h"
-#include "game/shell/Enums.h"
 
 namespace Infrastructure {
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/aliens/Alien.h"
+#include "game/infrastructure/Constants.h"
 #include "game/infrastructure/MyVibration.h"
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/WowExtensions.h"
@@ -19,7 +20,6 @@
 #include "game/pets/behaviours/PetStateMachine.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/pets/config/PetSettingsConfig.h"
-#include "game/shell/Constants.h"
 
 namespace Gameplay::Characters {
 

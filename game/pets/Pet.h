@@ -21,10 +21,10 @@
 #include "engine/math/Vector.h"
 #include "game/aliens/AlienHandle.h"
 #include "game/aliens/IAlienOpponent.h"
+#include "game/infrastructure/Enums.h"
 #include "game/pets/IPetOwner.h"
 #include "game/pets/PetInfo.h"
 #include "game/pets/PetState.h"
-#include "game/shell/Enums.h"
 
 namespace Engine {
 class NavMeshAgent;

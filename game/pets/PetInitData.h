@@ -3,8 +3,8 @@
 // from another state copies the level into a new PetState, so two records never share one.
 #include <memory>
 
+#include "game/infrastructure/Enums.h"
 #include "game/pets/PetState.h"
-#include "game/shell/Enums.h"
 
 namespace Gameplay::Characters {
 

@@ -2,8 +2,8 @@
 // An authored pet description (the pet in a cage, a boss area's reward): breed, stage and starting
 // state, read-only.
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/Enums.h"
 #include "game/pets/PetState.h"
-#include "game/shell/Enums.h"
 
 namespace Gameplay::Characters {
 

@@ -2,7 +2,7 @@
 
 #include "engine/storage/AuthoredData.h"
 #include "game/economy/ResourceHandler.h"
-#include "game/shell/PlayerSavedData.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 
 #include <algorithm>
 

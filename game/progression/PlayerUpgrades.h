@@ -2,9 +2,9 @@
 // The five player upgrades' level tables, authored one document per upgrade in "config/upgrades/<upgrade>.json"
 // and read-only at run time, with the purchase rule they share. The level reached in each upgrade is the only
 // state, kept by PlayerSavedData; the pet owner reads the values, the upgrade window shows and sells the levels.
+#include "game/infrastructure/Enums.h"
 #include "game/progression/PetOwnerRadiusData.h"
 #include "game/progression/ProgressStatData.h"
-#include "game/shell/Enums.h"
 
 #include <array>
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/JsonReader.h"
-#include "game/shell/AuthoredFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/shell/Level.h"
 #include "game/shell/PlayerSpawner.h"
 

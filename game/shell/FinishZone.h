@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/shell/ILevelParameters.h"
+#include "game/infrastructure/ILevelParameters.h"
 
 namespace Engine {
 class MeshRenderer;

@@ -1,6 +1,6 @@
 #include "game/shell/Level.h"
 
-#include "game/shell/ILevelCharacter.h"
+#include "game/infrastructure/ILevelCharacter.h"
 #include "game/shell/PlayerSpawner.h"
 
 namespace Infrastructure {

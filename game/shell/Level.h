@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shell/LevelProgress.h"
+#include "game/infrastructure/LevelProgress.h"
 
 namespace Infrastructure {
 

@@ -10,8 +10,8 @@
 #include "engine/math/Rotation.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonGlmFields.h"
-#include "game/shell/ILevelParameters.h"
-#include "game/shell/UniqueID.h"
+#include "game/infrastructure/ILevelParameters.h"
+#include "game/infrastructure/UniqueID.h"
 
 namespace Infrastructure {
 

@@ -1,9 +1,9 @@
 #include "game/shell/LevelManagerBase.h"
 
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/services/MyAnalyticsManager.h"
 #include "game/shell/Level.h"
 #include "game/shell/PlayerSpawner.h"
-#include "game/shell/Statistics.h"
 
 namespace Infrastructure {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/shell/RandomNoRepeat.h"
+#include "game/infrastructure/RandomNoRepeat.h"
 
 namespace Infrastructure {
 

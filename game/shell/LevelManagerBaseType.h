@@ -2,7 +2,7 @@
 // Which kind of level manager the game scene keeps: levels as template instances or as scenes.
 #include <cstdint>
 
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 namespace Infrastructure {
 

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/infrastructure/MyVibration.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/services/MyAdsManager.h"
 #include "game/services/MyAnalyticsManager.h"
 #include "game/services/RateUsManager.h"
@@ -14,7 +15,6 @@
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/PlayerSpawner.h"
-#include "game/shell/Statistics.h"
 #include "game/ui/SceneUI.h"
 
 namespace Infrastructure {

@@ -9,7 +9,7 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/shell/ILevelCharacter.h"
+#include "game/infrastructure/ILevelCharacter.h"
 #include "game/shell/Level.h"
 
 namespace Infrastructure {

@@ -5,9 +5,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/Level.h"
 #include "game/shell/PrefabBasedLevelHolder.h"
-#include "game/shell/Statistics.h"
 
 namespace Infrastructure {
 

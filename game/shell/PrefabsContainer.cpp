@@ -1,6 +1,6 @@
 #include "game/shell/PrefabsContainer.h"
 
-#include "game/shell/AuthoredFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Infrastructure {
 

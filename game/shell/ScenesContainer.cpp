@@ -1,6 +1,6 @@
 #include "game/shell/ScenesContainer.h"
 
-#include "game/shell/AuthoredFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Infrastructure {
 

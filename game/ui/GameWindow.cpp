@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/infrastructure/Helper.h"
+#include "game/infrastructure/LevelProgress.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/LevelManagerController.h"
-#include "game/shell/LevelProgress.h"
-#include "game/shell/Statistics.h"
 #include "game/ui/ActionToPlay.h"
 #include "game/ui/MyButton.h"
 

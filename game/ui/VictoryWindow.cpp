@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/ui/Text.h"
-#include "game/shell/Statistics.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/ui/MyButton.h"
 
 namespace UI::Windows {

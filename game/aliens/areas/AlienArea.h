@@ -18,8 +18,8 @@
 #include "game/aliens/IAlienArea.h"
 #include "game/aliens/areas/AlienAreaConfig.h"
 #include "game/aliens/areas/AlienFactory.h"
+#include "game/infrastructure/ILevelParameters.h"
 #include "game/infrastructure/RandomOrder.h"
-#include "game/shell/ILevelParameters.h"
 
 namespace Engine {
 class MeshRenderer;

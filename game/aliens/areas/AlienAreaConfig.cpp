@@ -5,7 +5,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/storage/JsonReader.h"
-#include "game/shell/AuthoredFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Characters {
 

@@ -17,8 +17,8 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "game/aliens/areas/AlienArea.h"
+#include "game/infrastructure/RandomNoRepeat.h"
 #include "game/pets/PetSpawnData.h"
-#include "game/shell/RandomNoRepeat.h"
 
 namespace Engine {
 class SceneObject;

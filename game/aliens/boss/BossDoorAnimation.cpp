@@ -6,8 +6,8 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/tween/Tweens.h"
 #include "game/aliens/boss/BossDoorPhysicPart.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
-#include "game/shell/AuthoredFields.h"
 
 namespace Gameplay::Objects {
 

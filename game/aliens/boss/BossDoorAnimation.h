@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/shell/ILevelParameters.h"
+#include "game/infrastructure/ILevelParameters.h"
 
 namespace Engine {
 class NavMeshSource;

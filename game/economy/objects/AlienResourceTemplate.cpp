@@ -10,7 +10,7 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/AlienResource.h"
-#include "game/shell/AuthoredFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Resources {
 

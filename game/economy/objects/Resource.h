@@ -19,8 +19,8 @@
 #include "engine/tween/Tween.h"
 #include "game/economy/objects/FollowParameters.h"
 #include "game/economy/objects/Outline.h"
+#include "game/infrastructure/Enums.h"
 #include "game/infrastructure/PoolItem.h"
-#include "game/shell/Enums.h"
 
 namespace Engine {
 class Collider;

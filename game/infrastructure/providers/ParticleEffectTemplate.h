@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/particles/ParticleSettings.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Engine {
 class JsonReader;

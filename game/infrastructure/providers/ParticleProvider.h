@@ -2,7 +2,7 @@
 // Plays a pooled particle effect at a point in one call: hits, poofs and smoke are fired and forgotten.
 //   ParticleProvider::Play(ParticleType::Hit, target.GetPosition());
 #include "engine/math/Vector.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Common::ObjectPool {
 class PooledParticle;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Engine {
 class JsonReader;

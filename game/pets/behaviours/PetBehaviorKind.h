@@ -3,7 +3,7 @@
 // the combat kinds (chasing, straining at the leash, the leap and bite, carrying the prey home).
 #include <cstddef>
 
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 namespace Gameplay::Characters {
 

@@ -5,9 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/infrastructure/EnumText.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/cages/CaptivePet.h"
-#include "game/shell/EnumText.h"
 
 namespace Gameplay::Characters {
 

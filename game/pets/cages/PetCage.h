@@ -18,9 +18,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "game/infrastructure/ILevelParameters.h"
 #include "game/pets/PetSpawnData.h"
 #include "game/pets/cages/PetCagePart.h"
-#include "game/shell/ILevelParameters.h"
 
 namespace Engine {
 class Collider;

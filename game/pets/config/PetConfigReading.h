@@ -9,7 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/math/Color.h"
 #include "engine/storage/JsonReader.h"
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 namespace Gameplay::Characters::PetConfigReading {
 

@@ -2,7 +2,7 @@
 // The level curve of one pet kind: what a level-up costs and how health and damage per second grow
 // with the level. Authored inside the kind's PetSettingsConfig under "levelData".
 #include "engine/storage/JsonReader.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Gameplay::Characters {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/Enums.h"
 #include "game/pets/config/PetLevelData.h"
 #include "game/pets/config/PetStageData.h"
-#include "game/shell/Enums.h"
 
 namespace Gameplay::Characters {
 

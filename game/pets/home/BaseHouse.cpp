@@ -13,9 +13,9 @@
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/CollisionChecker.h"
 #include "game/pets/owner/PetOwner.h"
-#include "game/shell/AuthoredFields.h"
 
 namespace Gameplay::Characters {
 

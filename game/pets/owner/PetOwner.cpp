@@ -11,6 +11,7 @@
 #include "game/economy/AlienResource.h"
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/InteractionZone.h"
 #include "game/pets/Pet.h"
@@ -24,7 +25,6 @@
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
 #include "game/progression/collection/PetCollection.h"
-#include "game/shell/PlayerSavedData.h"
 
 namespace Gameplay::Characters {
 

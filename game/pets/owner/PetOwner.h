@@ -17,9 +17,9 @@
 #include "game/aliens/AlienHandle.h"
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/PetOwnerBackpackHost.h"
+#include "game/infrastructure/Enums.h"
+#include "game/infrastructure/ILevelCharacter.h"
 #include "game/pets/IPetOwner.h"
-#include "game/shell/Enums.h"
-#include "game/shell/ILevelCharacter.h"
 
 namespace Engine {
 class Collider;

@@ -13,10 +13,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/infrastructure/Enums.h"
 #include "game/pets/IPetOwner.h"
 #include "game/pets/PetInfo.h"
 #include "game/pets/PetState.h"
-#include "game/shell/Enums.h"
 
 namespace Gameplay::Characters {
 

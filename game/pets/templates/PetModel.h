@@ -6,8 +6,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/storage/JsonReader.h"
-#include "game/shell/EnumText.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/EnumText.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Engine {
 class Animator;

@@ -12,8 +12,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/infrastructure/Enums.h"
 #include "game/pets/templates/PetModel.h"
-#include "game/shell/Enums.h"
 
 namespace Engine {
 class JsonReader;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Engine {
 class JsonReader;

@@ -2,7 +2,7 @@
 // The price of one team cell: free, a resource cost, or not for sale at all.
 #include "engine/storage/JsonReader.h"
 #include "game/economy/ResourceCost.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Gameplay::Characters {
 

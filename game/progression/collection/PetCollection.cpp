@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/economy/ResourceHandler.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/IPetOwner.h"
 #include "game/pets/Pet.h"
 #include "game/pets/config/PetSettingsConfig.h"
@@ -13,7 +14,6 @@
 #include "game/shell/Level.h"
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
-#include "game/shell/PlayerSavedData.h"
 #include "game/shell/PlayerSpawner.h"
 
 namespace Gameplay::Characters {

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "game/infrastructure/Enums.h"
 #include "game/infrastructure/Singleton.h"
 #include "game/pets/PetSpawnData.h"
 #include "game/pets/PetState.h"
@@ -20,7 +21,6 @@
 #include "game/progression/collection/PetCollectionSaver.h"
 #include "game/progression/collection/PetRecord.h"
 #include "game/progression/collection/TeamPetMap.h"
-#include "game/shell/Enums.h"
 
 namespace Infrastructure {
 class LevelManagerController;

@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/infrastructure/EnumText.h"
 #include "game/progression/collection/TeamPetMap.h"
-#include "game/shell/EnumText.h"
 
 namespace Gameplay::Characters {
 

@@ -3,8 +3,8 @@
 // order, {"TeamPets":[{"PetType":0,"PetStage":0,"PetState":{"Level":2}}],"CollectionPets":[]}.
 #include <vector>
 
+#include "game/infrastructure/Enums.h"
 #include "game/pets/PetState.h"
-#include "game/shell/Enums.h"
 
 namespace Gameplay::Characters {
 

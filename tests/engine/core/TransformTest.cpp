@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include "engine/core/World.h"
 
 using namespace Engine;
@@ -65,4 +68,35 @@ TEST(Transform, DeactivatedParentMakesChildrenInactiveInHierarchy) {
     EXPECT_FALSE(child.IsActiveInHierarchy());
     child.GetTransform().SetParent(nullptr);
     EXPECT_TRUE(child.IsActiveInHierarchy());
+}
+
+// Systems keep the count they last read and look again much later: in whatever order moves and reads come,
+// a move of the transform or of any parent above it shows, and a move below it never does.
+TEST(Transform, ChangeCountShowsEveryMoveOfTheTransformOrAParentWhateverTheReads) {
+    struct Step { int moved; int watched; };   // 0 the root, 1 the middle, 2 the leaf
+    constexpr Step kSteps[] = {
+        {0, 2}, {0, 2}, {0, 1}, {0, 2}, {1, 2}, {1, 2}, {2, 2}, {2, 0}, {0, 2}, {1, 0},
+        {1, 1}, {0, 1}, {0, 0}, {0, 2}, {2, 1}, {1, 2}, {0, 0}, {0, 0}, {2, 2}, {0, 2},
+    };
+    World world;
+    auto& root = world.CreateObject("Root").GetTransform();
+    auto& middle = world.CreateObject("Middle", &root).GetTransform();
+    auto& leaf = world.CreateObject("Leaf", &middle).GetTransform();
+    Transform* nodes[] = {&root, &middle, &leaf};
+    std::uint64_t seen[3];
+    bool moved[3] = {};
+    for (int node = 0; node < 3; ++node) seen[node] = nodes[node]->GetChangeCount();
+
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step step = kSteps[i];
+        Transform& target = *nodes[step.moved];
+        target.SetLocalPosition(target.GetLocalPosition() + Vector3(1.0f, 0.0f, 0.0f));
+        for (int node = step.moved; node < 3; ++node) moved[node] = true;
+        const std::uint64_t count = nodes[step.watched]->GetChangeCount();
+        EXPECT_EQ(count != seen[step.watched], moved[step.watched]) << "step " << i;
+        seen[step.watched] = count;
+        moved[step.watched] = false;
+    }
+    // Each step moved one level by one unit along x.
+    ExpectNear(leaf.GetPosition(), {static_cast<float>(std::size(kSteps)), 0, 0});
 }

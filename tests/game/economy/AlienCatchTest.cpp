@@ -10,9 +10,9 @@
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
 #include "game/infrastructure/Pool.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/templates/PlayerTemplate.h"
-#include "game/shell/PlayerSavedData.h"
 #include "tests/game/aliens/AlienScene.h"
 #include "tests/support/TestStore.h"
 

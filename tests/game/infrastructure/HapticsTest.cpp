@@ -10,7 +10,7 @@
 #include "game/infrastructure/LoggingHapticsAdapter.h"
 #include "game/infrastructure/MyVibration.h"
 #include "game/infrastructure/VibrationHandler.h"
-#include "game/shell/Settings.h"
+#include "game/infrastructure/saving/Settings.h"
 #include "tests/support/TestStore.h"
 
 using namespace Infrastructure;

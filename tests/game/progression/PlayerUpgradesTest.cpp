@@ -4,7 +4,7 @@
 #include "engine/storage/AuthoringError.h"
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/ResourceHandler.h"
-#include "game/shell/PlayerSavedData.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestStore.h"
 

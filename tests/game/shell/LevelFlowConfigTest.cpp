@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Templates.h"
-#include "game/shell/ILevelParameters.h"
+#include "game/infrastructure/ILevelParameters.h"
 
 #include <filesystem>
 #include <string>
 
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/LevelBlock.h"
-#include "game/shell/Statistics.h"
 #include "tests/game/shell/LevelFlowScene.h"
 
 namespace Infrastructure::Testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
-#include "game/shell/RandomNoRepeat.h"
+#include "game/infrastructure/RandomNoRepeat.h"
 
 namespace Infrastructure {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Rotation.h"
-#include "game/shell/Statistics.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "tests/game/shell/LevelFlowScene.h"
 
 namespace Infrastructure::Testing {

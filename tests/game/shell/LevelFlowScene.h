@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "game/economy/ResourceHandler.h"
-#include "game/shell/ILevelCharacter.h"
+#include "game/infrastructure/ILevelCharacter.h"
 #include "game/shell/Level.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/LevelLayout.h"

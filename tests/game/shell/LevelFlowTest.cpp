@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/SceneBasedLevelManager.h"
-#include "game/shell/Statistics.h"
 #include "game/ui/ActionToPlay.h"
 #include "tests/game/shell/LevelFlowScene.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
-#include "game/shell/ILevelParameters.h"
+#include "game/infrastructure/ILevelParameters.h"
+#include "game/infrastructure/UniqueID.h"
 #include "game/shell/LevelLayout.h"
-#include "game/shell/UniqueID.h"
 #include "tests/support/TempFolder.h"
 
 namespace Infrastructure {

@@ -8,9 +8,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/economy/views/ResourceHud.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/templates/PlayerTemplate.h"
-#include "game/shell/PlayerSavedData.h"
 #include "game/ui/BackpackHudBinder.h"
 #include "tests/support/TestStore.h"
 

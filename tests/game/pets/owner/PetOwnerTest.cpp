@@ -11,12 +11,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/AlienResource.h"
 #include "game/infrastructure/Pool.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/pets/InteractionZone.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/progression/PlayerUpgrades.h"
-#include "game/shell/PlayerSavedData.h"
 #include "tests/game/aliens/AlienScene.h"
 #include "tests/support/TestStore.h"
 

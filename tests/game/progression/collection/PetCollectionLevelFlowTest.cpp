@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Templates.h"
+#include "game/infrastructure/ILevelCharacter.h"
 #include "game/pets/Pet.h"
 #include "game/pets/spawn/PetSpawner.h"
-#include "game/shell/ILevelCharacter.h"
 #include "game/shell/Level.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/PlayerSpawner.h"

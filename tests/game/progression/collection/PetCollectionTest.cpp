@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/Pet.h"
 #include "game/pets/config/PetSettingsConfig.h"
-#include "game/shell/PlayerSavedData.h"
 #include "tests/game/progression/collection/CollectionScene.h"
 
 namespace CollectionTesting {

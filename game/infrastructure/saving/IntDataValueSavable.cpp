@@ -1,7 +1,7 @@
-#include "game/shell/IntDataValueSavable.h"
+#include "game/infrastructure/saving/IntDataValueSavable.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/shell/Constants.h"
+#include "game/infrastructure/Constants.h"
 
 namespace Infrastructure {
 

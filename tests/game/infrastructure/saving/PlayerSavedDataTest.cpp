@@ -1,6 +1,6 @@
-#include "game/shell/PlayerSavedData.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 
-#include "tests/game/shell/EventRecorder.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestStore.h"
 
 #include <gtest/gtest.h>

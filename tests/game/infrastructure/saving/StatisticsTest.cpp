@@ -1,7 +1,7 @@
-#include "game/shell/Statistics.h"
+#include "game/infrastructure/saving/Statistics.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "game/shell/Settings.h"
+#include "game/infrastructure/saving/Settings.h"
 #include "tests/support/TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 // A savable flag, stored as the integer 1 or 0 under "BoolDataValue " + key; only a stored 1 reads as true.
-#include "game/shell/DataValueSavable.h"
+#include "game/infrastructure/saving/DataValueSavable.h"
 
 #include <string>
 

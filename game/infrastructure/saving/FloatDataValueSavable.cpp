@@ -1,7 +1,7 @@
-#include "game/shell/FloatDataValueSavable.h"
+#include "game/infrastructure/saving/FloatDataValueSavable.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/shell/Constants.h"
+#include "game/infrastructure/Constants.h"
 
 namespace Infrastructure {
 

@@ -4,7 +4,7 @@
 // and writes the store. Upgrade levels and cells flush at once; the owner's level and experience wait for the
 // next flush of the store.
 #include "engine/core/Event.h"
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/shell/Settings.h"
+#include "game/infrastructure/saving/Settings.h"
 
 #include "engine/storage/PlayerPrefs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The enumerations every subsystem shares. Their numbers are stored (saved pets, balances, upgrade levels)
 // and used as table keys, so members are never renumbered.
-#include "game/shell/EnumText.h"
+#include "game/infrastructure/EnumText.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/shell/Enums.h"
+#include "game/infrastructure/Enums.h"
 
 #include <gtest/gtest.h>
 

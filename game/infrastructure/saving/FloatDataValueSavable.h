@@ -1,6 +1,6 @@
 #pragma once
 // A savable 32-bit float under "FloatDataValue " + key; 0 when nothing is stored.
-#include "game/shell/DataValueSavable.h"
+#include "game/infrastructure/saving/DataValueSavable.h"
 
 #include <string>
 

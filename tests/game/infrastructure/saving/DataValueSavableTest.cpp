@@ -1,10 +1,10 @@
-#include "game/shell/BoolDataValueSavable.h"
-#include "game/shell/FloatDataValueSavable.h"
-#include "game/shell/IntDataValueSavable.h"
-#include "game/shell/StringDataValueSavable.h"
-#include "game/shell/Vector2IntDataValueSavable.h"
+#include "game/infrastructure/saving/BoolDataValueSavable.h"
+#include "game/infrastructure/saving/FloatDataValueSavable.h"
+#include "game/infrastructure/saving/IntDataValueSavable.h"
+#include "game/infrastructure/saving/StringDataValueSavable.h"
+#include "game/infrastructure/saving/Vector2IntDataValueSavable.h"
 
-#include "tests/game/shell/EventRecorder.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 // A savable 32-bit integer under "IntDataValue " + key; 0 when nothing is stored.
-#include "game/shell/DataValueSavable.h"
+#include "game/infrastructure/saving/DataValueSavable.h"
 
 #include <cstdint>
 #include <string>

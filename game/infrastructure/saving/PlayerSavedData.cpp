@@ -1,4 +1,4 @@
-#include "game/shell/PlayerSavedData.h"
+#include "game/infrastructure/saving/PlayerSavedData.h"
 
 #include "engine/storage/PlayerPrefs.h"
 

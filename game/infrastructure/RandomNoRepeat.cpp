@@ -1,4 +1,4 @@
-#include "game/shell/RandomNoRepeat.h"
+#include "game/infrastructure/RandomNoRepeat.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/shell/Vector2IntDataValueSavable.h"
+#include "game/infrastructure/saving/Vector2IntDataValueSavable.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/shell/Constants.h"
+#include "game/infrastructure/Constants.h"
 
 namespace Infrastructure {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A savable text under "StringDataValue " + key; empty when nothing is stored.
-#include "game/shell/DataValueSavable.h"
+#include "game/infrastructure/saving/DataValueSavable.h"
 
 #include <string>
 
