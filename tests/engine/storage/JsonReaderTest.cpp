@@ -144,7 +144,7 @@ const FaultCase kFaultCases[] = {
      "pets.json: expected an object, found an array"},
     {R"({"breed": 9})",
      [](const JsonReader& r) {
-         Breed breed;
+         Breed breed{};
          r.Read("breed", breed);
          if (breed > Breed::Terrier) r.Field("breed").Fail("expected a breed from 0 to 2, found 9");
      },
