@@ -56,6 +56,8 @@ std::string_view AutoPlayer::PlanName(Plan plan) {
         case Plan::FreeCage: return "cage";
         case Plan::Hunt: return "hunt";
         case Plan::GoHome: return "home";
+        case Plan::FightBoss: return "boss";
+        case Plan::Heal: return "heal";
     }
     return "wait";
 }
@@ -63,6 +65,8 @@ std::string_view AutoPlayer::PlanName(Plan plan) {
 void AutoPlayer::Play(Engine::World& world) {
     _hand.BeginFrame(world);
     _view.Look(world);
+    _bosses.Look(world, _view.Owner());
+    _finish.Look(world, _view.Owner());
     if (AnswerWindows(world)) return;
     const double now = world.GetTime().time;
     PetOwner* owner = _view.Owner();
@@ -77,6 +81,10 @@ void AutoPlayer::Play(Engine::World& world) {
         _cage.Reset();
         _target.Reset();
         _homeward = false;
+        _boss.Reset();
+        _fighting = false;
+        _backingOff = false;
+        _healing = false;
         _lastCatch = now;
         _lastBite = -1.0;
         _lastBackpackCount = _view.BackpackCount();
@@ -86,13 +94,16 @@ void AutoPlayer::Play(Engine::World& world) {
     if (count == 0 && _lastBackpackCount > 0) _homeward = false;   // emptied at home
     _lastBackpackCount = count;
     ForgetPassedAliens(now);
+    CollectHuntIgnored();
 
     const Plan plan = Choose(now);
     SwitchTo(plan);
     switch (_plan) {
         case Plan::FreeCage: FreeCage(world, now); break;
         case Plan::Hunt: Hunt(world, now); break;
-        case Plan::GoHome: GoHome(world, now); break;
+        case Plan::GoHome:
+        case Plan::Heal: GoHome(world, now); break;
+        case Plan::FightBoss: FightBoss(world, now); break;
         case Plan::Wait: StandStill(world); break;
     }
 }
@@ -136,17 +147,25 @@ AutoPlayer::Plan AutoPlayer::Choose(double now) {
         _cage.Reset();
     }
     if (!_cage) {
-        if (PetCage* nearest = _view.NearestClosedCage(position, _skippedCages)) {
-            _cage = Engine::Ref<PetCage>(nearest);
+        if (PetCage* next = NextCage(position)) {
+            _cage = Engine::Ref<PetCage>(next);
             _cageSince = now;
         }
     }
     if (_cage) return Plan::FreeCage;
 
     const bool hasHome = _view.HomeCircle().has_value();
-    if (!hasHome) return _view.PetCount() > 0 ? Plan::Hunt : Plan::Wait;
     // Missing pets come back at home.
-    if (_view.PetCount() == 0) return Plan::GoHome;
+    if (hasHome && _view.PetCount() == 0) return Plan::GoHome;
+    Alien* boss = _homeward ? nullptr : _bosses.NearestBoss(position);
+    if (_fighting && !boss && !_homeward) {
+        Engine::Log::Info("[AutoPlay] the boss is beaten");
+        _fighting = false;
+    }
+    if (boss) {
+        if (auto plan = ChooseForBoss(*boss)) return *plan;
+    }
+    if (!hasHome) return _view.PetCount() > 0 ? Plan::Hunt : Plan::Wait;
     const int count = _view.BackpackCount();
     if (count > 0 && !_homeward) {
         const bool full = count >= _view.BackpackCapacity();
@@ -155,6 +174,54 @@ AutoPlayer::Plan AutoPlayer::Choose(double now) {
         _homeward = full || nothingFits || idle;
     }
     return _homeward ? Plan::GoHome : Plan::Hunt;
+}
+
+std::optional<AutoPlayer::Plan> AutoPlayer::ChooseForBoss(Alien& boss) {
+    const PetOwner& owner = *_view.Owner();
+    const bool hasHome = _view.HomeCircle().has_value();
+    const float weakest = BossView::WeakestPetHealth(owner);
+    if (_fighting && _boss.Get() == &boss) {
+        if (weakest >= kBossRetreatHealth || !hasHome) return Plan::FightBoss;
+        Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
+        _fighting = false;
+        _healing = true;
+    }
+    _fighting = false;
+    // The pets heal in the home circle; only a full recovery is worth the walk back.
+    if (_healing && weakest >= kBossReadyHealth) _healing = false;
+    if (_healing) return Plan::Heal;
+    if (IsReadyFor(boss)) {
+        _fighting = true;
+        _boss = Engine::Ref<Alien>(boss);
+        _backingOff = false;
+        return Plan::FightBoss;
+    }
+    if (!hasHome) return std::nullopt;
+    if (weakest < kBossReadyHealth) {
+        _healing = true;
+        return Plan::Heal;
+    }
+    // The body would not fit: bank the load first.
+    _homeward = _view.BackpackCount() > 0;
+    return _homeward ? std::optional<Plan>(Plan::GoHome) : std::nullopt;
+}
+
+bool AutoPlayer::IsReadyFor(const Alien& boss) const {
+    const PetOwner& owner = *_view.Owner();
+    return _view.PetCount() > 0 && BossView::WeakestPetHealth(owner) >= kBossReadyHealth &&
+           owner.IsBackpackAvailable(boss.Weight());
+}
+
+PetCage* AutoPlayer::NextCage(Engine::Vector3 from) const {
+    if (PetCage* cage = _view.NearestClosedCage(from, _skippedCages)) return cage;
+    // A reward cage is seen at once, not at the field's next look round.
+    return _bosses.NearestRewardCage(from, _skippedCages);
+}
+
+void AutoPlayer::CollectHuntIgnored() {
+    _huntIgnored.clear();
+    _huntIgnored.insert(_huntIgnored.end(), _passedAliens.begin(), _passedAliens.end());
+    _bosses.AppendBosses(_huntIgnored);
 }
 
 void AutoPlayer::FreeCage(Engine::World& world, double) {
@@ -183,21 +250,27 @@ void AutoPlayer::Hunt(Engine::World& world, double now) {
     }
     const Engine::Vector3 position = _view.CharacterPosition();
     Alien* alien = _target.Get();
-    if (!alien || !alien->IsAlive() || !owner.IsBackpackAvailable(alien->Weight()) || Contains(_passedAliens, alien)) {
-        alien = _view.NearestCatchableAlien(position, _passedAliens);
+    if (!alien || !alien->IsAlive() || !owner.IsBackpackAvailable(alien->Weight()) || Contains(_huntIgnored, alien)) {
+        alien = _view.NearestCatchableAlien(position, _huntIgnored);
         _target = Engine::Ref<Alien>(alien);
         _inReachSince = -1.0;
     }
+    const float standAt = _view.Reach() * kStandShare;
+    if (alien && _finish.IsNear(alien->GetTransform().GetPosition(), standAt)) {
+        // Catching it would mean standing at the finish.
+        PassOver(now);
+        StandStill(world);
+        return;
+    }
     if (!alien) {
         // Wait where new aliens appear.
-        if (auto centre = _view.NearestAreaCentre(position)) {
+        if (auto centre = _view.NearestAreaCentre(position); centre && !_finish.IsNear(*centre)) {
             WalkTo(world, *centre, kAreaArrive);
         } else {
             StandStill(world);
         }
         return;
     }
-    const float standAt = _view.Reach() * kStandShare;
     if (FlatDistance(position, alien->GetTransform().GetPosition()) > standAt) {
         _inReachSince = -1.0;
         WalkTo(world, alien->GetTransform().GetPosition(), standAt);
@@ -208,9 +281,50 @@ void AutoPlayer::Hunt(Engine::World& world, double now) {
     if (now - _inReachSince < kRefusedAfter) return;
     // Nobody leapt: the owner refused it (it came in while the backpack was full and stays refused
     // until it leaves the reach), so hunt another one for a while.
+    PassOver(now);
+}
+
+void AutoPlayer::PassOver(double now) {
     if (_passedAliens.empty()) _passedUntil = now + kIgnoreFor;
     _passedAliens.push_back(_target);
     _target.Reset();
+    _inReachSince = -1.0;
+}
+
+void AutoPlayer::FightBoss(Engine::World& world, double now) {
+    const Alien* boss = _boss.Get();
+    if (!boss) return;
+    if (PetsAreBiting(*_view.Owner())) {
+        _lastBite = now;
+        _inReachSince = -1.0;
+        _backingOff = false;
+        StandStill(world);
+        return;
+    }
+    const Engine::Vector3 position = _view.CharacterPosition();
+    const Engine::Vector3 bossAt = boss->GetTransform().GetPosition();
+    const float distance = FlatDistance(position, bossAt);
+    const float reach = _view.Reach();
+    if (_backingOff && distance < reach * kBackOffShare) {
+        // Out through the way it came in: the home circle lies outside the pen.
+        const auto home = _view.HomeCircle();
+        WalkTo(world, home ? home->centre : position + (position - bossAt), 0.0f);
+        return;
+    }
+    _backingOff = false;
+    const float standAt = reach * kStandShare;
+    if (distance > standAt) {
+        _inReachSince = -1.0;
+        WalkTo(world, bossAt, standAt);
+        return;
+    }
+    StandStill(world);
+    if (_inReachSince < 0.0) _inReachSince = now;
+    if (now - _inReachSince < kRefusedAfter) return;
+    // The owner refused it (it came into reach while the body would not fit): out of reach and back
+    // makes it come in afresh.
+    Engine::Log::Info("[AutoPlay] nobody attacks the boss: stepping back");
+    _backingOff = true;
     _inReachSince = -1.0;
 }
 
@@ -224,7 +338,8 @@ void AutoPlayer::GoHome(Engine::World& world, double) {
 }
 
 void AutoPlayer::WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive) {
-    const Engine::Vector3 direction = _steering.Steer(world, _view.CharacterPosition(), goal, arrive);
+    const Engine::Vector3 from = _view.CharacterPosition();
+    const Engine::Vector3 direction = _finish.KeepClear(from, _steering.Steer(world, from, goal, arrive));
     if (direction == Engine::Vector3(0.0f)) {
         StandStill(world);
         return;

@@ -4,15 +4,23 @@
 // home circle) and answers with one finger on the touch screen, never by calling the game's code:
 // - a tap to play on the start prompt, and the window's button after a win or a loss;
 // - the nearest closed cage: walk into it and stand still until it has opened;
-// - otherwise the hunt: walk towards the nearest alien that fits the backpack, lift the finger once
-//   it is well inside the leash's reach, and wait while the pets leap, bite and carry it back;
+// - once no cage is left and a boss lives, the fight: with every pet healthy (or after healing them in
+//   the home circle) and room in the backpack for the body, walk into the boss's pen until the boss is
+//   well inside the leash's reach, stand while the pets fight it, and give up to heal when a pet is
+//   nearly beaten; the reward cage it leaves is freed as any other cage;
+// - otherwise the hunt: walk towards the nearest alien that fits the backpack (never a boss), lift the
+//   finger once it is well inside the leash's reach, and wait while the pets leap, bite and carry it back;
 // - with a full backpack, or nothing caught for a while, walk into the home circle until the
 //   backpack has been emptied; then hunt again.
+// It never walks into a finish zone, which would end the level, nor hunts an alien beside one.
 // It uses no randomness and only game time, so a seeded run with fixed frames plays the same way.
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/autoplay/BossView.h"
 #include "app/autoplay/FieldView.h"
+#include "app/autoplay/FinishGuard.h"
 #include "app/autoplay/JoystickHand.h"
 #include "app/autoplay/RouteSteering.h"
 #include "engine/core/Ref.h"
@@ -29,7 +37,7 @@ namespace App {
 
 class AutoPlayer {
 public:
-    enum class Plan { Wait, FreeCage, Hunt, GoHome };
+    enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal };
 
     static constexpr float kStandShare = 0.6f;             // of the reach: how close to an alien it stops
     static constexpr double kRefusedAfter = 3.0;           // s standing by an alien nobody attacks
@@ -39,6 +47,9 @@ public:
     static constexpr double kGiveUpCageAfter = 45.0;       // s spent on one cage without it opening
     static constexpr float kHomeArriveShare = 0.3f;        // of the circle's radius: how deep it walks in
     static constexpr float kAreaArrive = 1.0f;             // world units from an area's centre to wait there
+    static constexpr float kBossReadyHealth = 0.95f;       // weakest pet's health share to take a boss on
+    static constexpr float kBossRetreatHealth = 0.3f;      // weakest pet's health share that ends a fight
+    static constexpr float kBackOffShare = 1.4f;           // of the reach: how far it steps back from a boss nobody bites
 
     void Play(Engine::World& world);
 
@@ -53,12 +64,23 @@ private:
     void FreeCage(Engine::World& world, double now);
     void Hunt(Engine::World& world, double now);
     void GoHome(Engine::World& world, double now);
+    void FightBoss(Engine::World& world, double now);
+    // Fight the living boss, heal for it, bank the load for its body first, or none of those.
+    std::optional<Plan> ChooseForBoss(Gameplay::Characters::Alien& boss);
+    bool IsReadyFor(const Gameplay::Characters::Alien& boss) const;
+    Gameplay::Characters::PetCage* NextCage(Engine::Vector3 from) const;
+    // The passed aliens and every boss: what the hunt leaves alone.
+    void CollectHuntIgnored();
     void WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive);
     void StandStill(Engine::World& world);
     void SwitchTo(Plan plan);
     void ForgetPassedAliens(double now);
+    // The hunt's target is left alone for a while.
+    void PassOver(double now);
 
     FieldView _view;
+    BossView _bosses;
+    FinishGuard _finish;
     JoystickHand _hand;
     RouteSteering _steering;
     Plan _plan = Plan::Wait;
@@ -79,6 +101,12 @@ private:
     // Aliens passed over and until when; cleared together once the last is due.
     std::vector<Engine::Ref<Gameplay::Characters::Alien>> _passedAliens;
     double _passedUntil = -1.0;
+    std::vector<Engine::Ref<Gameplay::Characters::Alien>> _huntIgnored;   // rebuilt every frame, storage kept
+
+    Engine::Ref<Gameplay::Characters::Alien> _boss;
+    bool _fighting = false;   // sticks until the boss dies or a pet is nearly beaten
+    bool _backingOff = false; // stepping out of reach, so the boss comes in afresh
+    bool _healing = false;    // sticks until every pet is healthy again
 
     bool _homeward = false;   // sticks until the backpack has been emptied
 };

@@ -1,0 +1,100 @@
+#include "app/autoplay/BossView.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/World.h"
+#include "game/aliens/Alien.h"
+#include "game/aliens/areas/BossAlienArea.h"
+#include "game/pets/Health.h"
+#include "game/pets/Pet.h"
+#include "game/pets/PetInfo.h"
+#include "game/pets/cages/PetCage.h"
+#include "game/pets/owner/PetOwner.h"
+
+namespace App {
+
+using Gameplay::Characters::Alien;
+using Gameplay::Characters::BossAlienArea;
+using Gameplay::Characters::PetCage;
+using Gameplay::Characters::PetOwner;
+
+namespace {
+
+float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
+
+} // namespace
+
+void BossView::Look(const Engine::World& world, PetOwner* owner) {
+    const double now = world.GetTime().time;
+    if (owner != _owner.Get()) {
+        _owner = Engine::Ref<PetOwner>(owner);
+        _lookedAt = -1.0;
+    }
+    if (!owner) {
+        _areas.clear();
+        return;
+    }
+    if (_lookedAt >= 0.0 && now - _lookedAt < kLookAgainInterval) return;
+    _lookedAt = now;
+    _areas.clear();
+    for (BossAlienArea* area : world.FindObjectsOfType<BossAlienArea>()) _areas.emplace_back(area);
+}
+
+Alien* BossView::NearestBoss(Engine::Vector3 from) const {
+    Alien* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        for (const auto& reference : area->Aliens()) {
+            Alien* alien = reference.Get();
+            if (!alien || !alien->IsAlive()) continue;
+            const float distance = FlatDistance(from, alien->GetTransform().GetPosition());
+            if (distance < best) {
+                best = distance;
+                nearest = alien;
+            }
+        }
+    }
+    return nearest;
+}
+
+PetCage* BossView::NearestRewardCage(Engine::Vector3 from, const std::vector<Engine::Ref<PetCage>>& skipped) const {
+    PetCage* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& area : _areas) {
+        PetCage* cage = area ? area->CurrentPetCage() : nullptr;
+        if (!cage || cage->Opened() || !cage->GetCaptivePet()) continue;
+        if (std::any_of(skipped.begin(), skipped.end(), [cage](const auto& entry) { return entry.Get() == cage; })) continue;
+        const float distance = FlatDistance(from, cage->GetTransform().GetPosition());
+        if (distance < best) {
+            best = distance;
+            nearest = cage;
+        }
+    }
+    return nearest;
+}
+
+void BossView::AppendBosses(std::vector<Engine::Ref<Alien>>& into) const {
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        for (const auto& boss : area->Aliens()) {
+            if (boss && boss->IsAlive()) into.push_back(boss);
+        }
+    }
+}
+
+float BossView::WeakestPetHealth(const PetOwner& owner) {
+    float weakest = 1.0f;
+    bool any = false;
+    for (const auto& info : owner.Pets()) {
+        const auto* pet = info ? info->GetPet() : nullptr;
+        const auto* health = pet ? pet->GetHealth() : nullptr;
+        if (!health) continue;
+        weakest = std::min(weakest, health->Percent());
+        any = true;
+    }
+    return any ? weakest : 0.0f;
+}
+
+} // namespace App
