@@ -15,6 +15,8 @@ void ActionToPlay::Awake() {
     _button = object.GetComponent<Engine::UI::Button>();
     _image = object.GetComponent<Engine::UI::Image>();
     if (Engine::UI::Button* button = _button.Get()) button->OnClick.Subscribe(this, &ActionToPlay::ButtonClicked);
+    // A window that builds the prompt inactive sets it up before this runs.
+    ApplyBlockedControl();
 }
 
 void ActionToPlay::OnDestroy() {
@@ -25,8 +27,13 @@ void ActionToPlay::OnDestroy() {
 void ActionToPlay::Init(bool blockedControl, float hideTime) {
     _blockedControl = blockedControl;
     _hideTime = hideTime;
-    if (Engine::UI::Button* button = _button.Get()) button->SetInteractable(blockedControl);
-    if (Engine::UI::Image* image = _image.Get()) image->SetRaycastTarget(blockedControl);
+    ApplyBlockedControl();
+}
+
+void ActionToPlay::ApplyBlockedControl() {
+    // Otherwise the prompt's full-screen image would catch the touch the game below should get.
+    if (Engine::UI::Button* button = _button.Get()) button->SetInteractable(_blockedControl);
+    if (Engine::UI::Image* image = _image.Get()) image->SetRaycastTarget(_blockedControl);
 }
 
 void ActionToPlay::ShowView() {
@@ -60,7 +67,8 @@ void ActionToPlay::ButtonClicked() {
 
 void ActionToPlay::Update() {
     if (!_active || _blockedControl) return;
-    if (GetWorld().GetInput().GetPointerDown(0)) OnComplete.Raise();
+    // The platform reports the mouse as pointer 0 and fingers from 1: a phone has no pointer 0.
+    if (GetWorld().GetInput().AnyPointerPressedThisFrame()) OnComplete.Raise();
 }
 
 } // namespace UI

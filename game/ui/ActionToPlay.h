@@ -1,6 +1,6 @@
 #pragma once
-// The tap-to-play prompt that starts a level. While it is shown (Active), a press of the primary
-// pointer anywhere completes it and still reaches the game below, so the first touch already
+// The tap-to-play prompt that starts a level. While it is shown (Active), a press of the mouse or of
+// any finger anywhere completes it and still reaches the game below, so the first touch already
 // steers; with blocked control only a tap on the prompt itself completes it. The tutorial reads
 // Active; the interface listens to OnComplete.
 #include "engine/core/Component.h"
@@ -23,6 +23,7 @@ public:
     static bool Active() { return _active; }
 
     // The prompt catches touches itself (and only a tap on it completes it) when `blockedControl`.
+    // May come before the creation call: the prompt's button and image follow it either way.
     void Init(bool blockedControl, float hideTime);
     bool BlockedControl() const { return _blockedControl; }
 
@@ -37,6 +38,7 @@ public:
 
 private:
     void ButtonClicked();
+    void ApplyBlockedControl();
 
     static inline bool _active = false;
 

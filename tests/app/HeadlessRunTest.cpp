@@ -76,6 +76,25 @@ TEST(HeadlessRun, SameSeedAndInputGiveTheSameRun) {
     EXPECT_EQ(first["upgrades"].size(), 5u);
 }
 
+TEST(HeadlessRun, AFingersFirstTouchStartsTheLevelAndAlreadySteers) {
+    const auto folder = FreshFolder("finger");
+    const auto script = folder / "finger.json";
+    // One touch of the first finger, numbered 1 as the platform numbers fingers: down, drag up, lift.
+    std::ofstream(script) << R"([{"time": 0.3, "type": "down", "x": 270, "y": 200, "pointer": 1},
+                                 {"time": 0.4, "type": "move", "x": 270, "y": 260, "pointer": 1},
+                                 {"time": 0.5, "type": "move", "x": 270, "y": 320, "pointer": 1},
+                                 {"time": 2.0, "type": "up", "x": 270, "y": 320, "pointer": 1}])";
+    const auto touched = RunAndReport("finger-run", "--seed 7 --seconds 3 --script " + script.string());
+    const auto still = RunAndReport("finger-still", "--seed 7 --seconds 3");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(touched.contains("player") && touched["player"].contains("position")) << touched.dump();
+    EXPECT_TRUE(touched["level"]["started"]) << "the touch started the level";
+    const auto moved = touched["player"]["position"];
+    const auto stood = still["player"]["position"];
+    EXPECT_GT(std::abs(moved[2].get<double>() - stood[2].get<double>()), 1.0)
+        << "the same touch reached the joystick under the prompt";
+}
+
 TEST(HeadlessRun, BadCommandLineExitsWithTwo) {
     EXPECT_EQ(RunGame("--no-such-option"), 2);
     EXPECT_EQ(RunGame("--frames banana"), 2);

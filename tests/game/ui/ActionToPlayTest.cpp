@@ -32,26 +32,46 @@ public:
     Engine::EventToken token = 0;
 };
 
-TEST(ActionToPlay, AnyPressOfThePrimaryPointerCompletesTheShownPrompt) {
+// The platform layer reports the mouse as pointer 0 and fingers from 1, so a phone's first touch is 1.
+TEST(ActionToPlay, APressOfTheMouseOrAnyFingerCompletesTheShownPromptOnce) {
     struct Case {
         Engine::Vector2 position;
         int pointerId;
-        int completions;
     };
-    const Case cases[] = {
-        {PromptScene::kOnPrompt, 0, 1},
-        {PromptScene::kElsewhere, 0, 1},
-        {PromptScene::kElsewhere, 1, 0},   // a second finger is not the primary pointer
+    constexpr Case kCases[] = {
+        {PromptScene::kOnPrompt, 0},
+        {PromptScene::kElsewhere, 0},
+        {PromptScene::kElsewhere, 1},
+        {PromptScene::kOnPrompt, 1},
+        {PromptScene::kElsewhere, 2},
     };
-    for (const Case c : cases) {
+    for (const Case c : kCases) {
         PromptScene scene(false);
         scene.prompt->ShowView();
         EXPECT_TRUE(ActionToPlay::Active());
         scene.Pointer(Engine::InputEventType::PointerDown, c.position, c.pointerId);
+        // The interface hides the prompt on completion; held or lifted, the touch completes nothing more.
+        scene.prompt->HideView();
         scene.Step(5);
         scene.Pointer(Engine::InputEventType::PointerUp, c.position, c.pointerId);
-        EXPECT_EQ(scene.completions, c.completions) << c.position.x << " finger " << c.pointerId;
+        EXPECT_EQ(scene.completions, 1) << c.position.x << " pointer " << c.pointerId;
     }
+}
+
+// A window built inactive sets its prompt up before the prompt's creation call.
+TEST(ActionToPlay, SetUpBeforeItsCreationThePromptStillLetsTouchesThrough) {
+    WidgetScene scene;
+    Engine::SceneObject& window = scene.Add("Window", {0.0f, 0.0f}, {540.0f, 960.0f});
+    window.SetActive(false);
+    Engine::SceneObject& object = scene.Add("Prompt", {0.0f, 0.0f}, {540.0f, 960.0f}, &window.GetTransform());
+    object.AddComponent<Engine::UI::CanvasGroup>();
+    object.AddComponent<Engine::UI::Image>();
+    object.AddComponent<Engine::UI::Button>();
+    auto& prompt = object.AddComponent<ActionToPlay>();
+    prompt.Init(false, 0.5f);
+    window.SetActive(true);
+    EXPECT_FALSE(object.GetComponent<Engine::UI::Image>()->IsRaycastTarget());
+    EXPECT_FALSE(object.GetComponent<Engine::UI::Button>()->GetInteractable());
 }
 
 TEST(ActionToPlay, WithoutBlockedControlThePromptLetsTouchesThroughToTheGame) {
