@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "game/infrastructure/Helper.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/infrastructure/IPoolable.h"
 
 namespace Common::ObjectPool {
@@ -18,7 +19,15 @@ void ReleaseAfterDelay::Start() {
     _restartSubscription = item->OnRestart.Subscribe([this] { RestartTimer(); });
 }
 
-void ReleaseAfterDelay::OnDisable() { StopRoutine(_release); }
+void ReleaseAfterDelay::Update() {
+    if (!_pending) return;
+    const Engine::Time& time = GetWorld().GetTime();
+    if (time.frameCount <= _restartFrame || time.time + Engine::kTimeTolerance < _releaseTime) return;
+    _pending = false;
+    if (IPoolable* item = Item()) item->Release(true);
+}
+
+void ReleaseAfterDelay::OnDisable() { _pending = false; }
 
 void ReleaseAfterDelay::OnDestroy() {
     if (_restartSubscription != 0 && _poolItemLife && _poolItemLife->alive) {
@@ -30,13 +39,10 @@ void ReleaseAfterDelay::OnDestroy() {
 void ReleaseAfterDelay::RestartTimer() {
     // A restart can come while disabled (the item is taken again with this switched off): no timer then.
     if (!IsActiveAndEnabled()) return;
-    StopRoutine(_release);
-    _release = StartRoutine(ReleaseLater());
-}
-
-Engine::Routine ReleaseAfterDelay::ReleaseLater() {
-    co_await Utils::Helper::GetWait(_delay);
-    if (IPoolable* item = Item()) item->Release(true);
+    const Engine::Time& time = GetWorld().GetTime();
+    _pending = true;
+    _releaseTime = time.time + static_cast<double>(_delay);
+    _restartFrame = time.frameCount;
 }
 
 IPoolable* ReleaseAfterDelay::Item() {

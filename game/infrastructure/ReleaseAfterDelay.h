@@ -1,12 +1,12 @@
 #pragma once
 // Hands its pooled item back to the pool a fixed time after it was enabled or last taken from the
 // pool: effects and pop-ups return themselves this way. Disabling it cancels the pending release.
+// The timer is a due time checked in its own update, so a hand-out of a warm pool makes nothing.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 
 namespace Common::ObjectPool {
 
@@ -23,16 +23,18 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void RestartTimer();
-    Engine::Routine ReleaseLater();
     IPoolable* Item();
 
     float _delay = 3.0f;
-    Engine::RoutineHandle _release;
+    bool _pending = false;
+    double _releaseTime = 0.0;   // game time
+    int _restartFrame = 0;       // a zero delay still releases on a later frame, never in the same one
     IPoolable* _poolItem = nullptr;   // on this object, so it lives as long as this component
     std::shared_ptr<Engine::LifeToken> _poolItemLife;
     Engine::EventToken _restartSubscription = 0;

@@ -15,6 +15,7 @@
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/ReleaseAfterDelay.h"
 #include "game/infrastructure/RestartRigidbody.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace Engine;
 using namespace Common::ObjectPool;
@@ -359,6 +360,29 @@ TEST_F(PooledParticleTest, StopReleaseKeepsTheEffectOutAndReleaseAfterSetsANewDe
     StepFrames(2);
     EXPECT_FALSE(sparks->GetSceneObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(sparks->GetComponent<ReleaseAfterDelay>()->Delay(), 0.0f);
+}
+
+// A hit effect on every strike: once the pool holds enough sparks, handing them out and timing their
+// return makes nothing, and each still goes back exactly its delay after its hand-out.
+TEST_F(PooledParticleTest, HandOutsOfAWarmPoolAllocateNothingAndKeepTheirDelay) {
+    const auto strike = [] { return Pool::Get<PooledParticle>("Sparks", Vector3(0.0f)); };
+    for (int i = 0; i < 10; ++i) {
+        strike();
+        StepFrames(10);   // a strike every 0.2 s, so three sparks are out at once
+    }
+    {
+        EngineTests::ScopedAllocationCount allocations;
+        for (int i = 0; i < 15; ++i) {
+            strike();
+            StepFrames(10);
+        }
+        EXPECT_EQ(allocations.Count(), 0);
+    }
+    PooledParticle* last = strike();
+    StepFrames(24);
+    EXPECT_TRUE(last->GetSceneObject().IsActiveSelf());
+    StepFrames(2);
+    EXPECT_FALSE(last->GetSceneObject().IsActiveSelf()) << "released 0.5 s after its hand-out";
 }
 
 } // namespace
