@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/infrastructure/Helper.h"
 
 namespace UI {
 
@@ -32,6 +32,14 @@ void ProgressBar::Awake() {
     if (Engine::UI::Text* label = _progress.Get()) label->SetText("");
 }
 
+void ProgressBar::Update() {
+    if (!_hidePending) return;
+    const Engine::Time& time = GetWorld().GetTime();
+    if (time.frameCount <= _hideRestartFrame || time.time + Engine::kTimeTolerance < _hideTime) return;
+    _hidePending = false;
+    Hide(_settings.switchDuration);
+}
+
 void ProgressBar::LateUpdate() {
     Engine::UI::RectTransform* icon = _icon.Get();
     const Engine::UI::Image* fill = _fill.Get();
@@ -41,10 +49,9 @@ void ProgressBar::LateUpdate() {
     icon->SetAnchoredPosition({x, position.y});
 }
 
-void ProgressBar::OnDestroy() {
-    _fillTween.Kill();
-    StopRoutine(_hideRoutine);
-}
+void ProgressBar::OnDisable() { _hidePending = false; }
+
+void ProgressBar::OnDestroy() { _fillTween.Kill(); }
 
 void ProgressBar::Init(float value, float maxValue, bool force) {
     _currentValue = value;
@@ -62,19 +69,19 @@ void ProgressBar::SetMaxValue(float maxValue, bool force) {
     UpdateBar(force);
 }
 
-void ProgressBar::Show(float duration) {
-    Engine::UI::CanvasGroup* group = _canvasGroup.Get();
-    if (!group) return;
-    // The last request wins: a fade left running would fight the new one.
-    Engine::Tweens::Kill(group);
-    Engine::Tweens::Fade(*group, 1.0f, duration).SetLink(GetSceneObject());
-}
+void ProgressBar::Show(float duration) { FadeTo(1.0f, duration); }
 
-void ProgressBar::Hide(float duration) {
+void ProgressBar::Hide(float duration) { FadeTo(0.0f, duration); }
+
+void ProgressBar::FadeTo(float alpha, float duration) {
     Engine::UI::CanvasGroup* group = _canvasGroup.Get();
     if (!group) return;
-    Engine::Tweens::Kill(group);
-    Engine::Tweens::Fade(*group, 0.0f, duration).SetLink(GetSceneObject());
+    Engine::TweenSystem& tweens = GetWorld().System<Engine::TweenSystem>();
+    // A timed fill asks for its visibility on every step: a group already settled there needs no fade.
+    if (group->GetAlpha() == alpha && !tweens.IsTweening(group)) return;
+    // The last request wins: a fade left running would fight the new one.
+    tweens.Kill(group);
+    Engine::Tweens::Fade(*group, alpha, duration).SetLink(GetSceneObject());
 }
 
 void ProgressBar::Switch(bool enable, bool force) {
@@ -110,13 +117,12 @@ void ProgressBar::UpdateBar(bool force) {
 
 void ProgressBar::ShowAndHide() {
     Show(_settings.switchDuration);
-    StopRoutine(_hideRoutine);
-    _hideRoutine = StartRoutine(HideAfterDelay());
-}
-
-Engine::Routine ProgressBar::HideAfterDelay() {
-    co_await Utils::Helper::GetWait(_settings.hideDelay);
-    Hide(_settings.switchDuration);
+    if (!IsActiveAndEnabled()) return;
+    // A due time checked in Update rather than a routine, so a value changing every frame makes nothing.
+    const Engine::Time& time = GetWorld().GetTime();
+    _hidePending = true;
+    _hideTime = time.time + static_cast<double>(std::max(0.0f, _settings.hideDelay));
+    _hideRestartFrame = time.frameCount;
 }
 
 void ProgressBar::DoFill(float duration, bool autoHide, std::function<void()> onComplete) {

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine::UI {
@@ -59,14 +58,16 @@ public:
     void ShowAndHide();
 
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:
     virtual void UpdateBar(bool force);
 
 private:
-    Engine::Routine HideAfterDelay();
+    void FadeTo(float alpha, float duration);
 
     Engine::Ref<Engine::UI::Image> _back;
     Engine::Ref<Engine::UI::Image> _fill;
@@ -78,7 +79,9 @@ private:
     float _currentValue = 0.0f;
     float _halfWidth = 0.0f;
     Engine::Tween _fillTween;
-    Engine::RoutineHandle _hideRoutine;
+    bool _hidePending = false;
+    double _hideTime = 0.0;      // game time
+    int _hideRestartFrame = 0;   // a zero delay still hides on a later frame
 };
 
 } // namespace UI

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/ProgressBar.h"
 #include "tests/game/ui/WidgetScene.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace UI::Testing {
 namespace {
@@ -142,6 +143,36 @@ TEST(ProgressBar, StopFillLeavesTheBarWhereItIsAndNeverCallsBack) {
     EXPECT_EQ(scene.fill->GetFillAmount(), stopped);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(scene.group->GetAlpha(), 1.0f);
+}
+
+// A cage's bar fills over 3 s while the player stands in it: its steps ask again and again for the
+// visibility the bar already has, and an idle bar restarts its hide wait on each of them.
+TEST(ProgressBar, ALongFillAllocatesNothingPerFrameOnceStarted) {
+    struct Case {
+        bool hideIdle;
+        bool showPercent;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        ProgressBar::Settings settings;
+        settings.hideIdle = c.hideIdle;
+        settings.hideDelay = 0.5f;
+        settings.showPercent = c.showPercent;
+        BarScene scene(settings);
+        int done = 0;
+        scene.bar->DoFill(3.0f, false, [&done] { ++done; });
+        scene.Step(2);
+        {
+            EngineTests::ScopedAllocationCount allocations;
+            scene.StepSeconds(2.9f);
+            EXPECT_EQ(allocations.Count(), 0) << c.hideIdle << c.showPercent;
+        }
+        EXPECT_EQ(scene.group->GetAlpha(), 1.0f);
+        scene.StepSeconds(0.2f);
+        EXPECT_FLOAT_EQ(scene.fill->GetFillAmount(), 1.0f);
+        EXPECT_EQ(done, 1);
+        scene.StepSeconds(1.0f);
+        EXPECT_EQ(scene.group->GetAlpha(), c.hideIdle ? 0.0f : 1.0f) << "an idle bar hides once the fill stops";
+    }
 }
 
 TEST(ProgressBar, ADestroyedBarStopsItsFillWithoutCallingBack) {
