@@ -29,7 +29,8 @@ bool Contains(const std::vector<Engine::Ref<T>>& list, const T* item) {
 }
 
 template <typename T>
-void KeepRefs(std::vector<Engine::Ref<T>>& into, const std::vector<T*>& found) {
+void KeepRefs(std::vector<Engine::Ref<T>>& into, std::vector<T*>& found, const Engine::World& world) {
+    world.FindObjectsOfType(found);
     into.clear();
     for (T* item : found) into.emplace_back(item);
 }
@@ -51,8 +52,8 @@ void FieldView::Look(const Engine::World& world) {
 }
 
 void FieldView::LookForFixtures(const Engine::World& world) {
-    KeepRefs(_cages, world.FindObjectsOfType<PetCage>());
-    KeepRefs(_areas, world.FindObjectsOfType<AlienArea>());
+    KeepRefs(_cages, _foundCages, world);
+    KeepRefs(_areas, _foundAreas, world);
 }
 
 Engine::Vector3 FieldView::CharacterPosition() const {

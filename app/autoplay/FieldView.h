@@ -62,6 +62,9 @@ private:
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
     std::vector<Engine::Ref<Gameplay::Characters::PetCage>> _cages;
     std::vector<Engine::Ref<Gameplay::Characters::AlienArea>> _areas;
+    // What the last look found, kept so the next look reuses the storage.
+    std::vector<Gameplay::Characters::PetCage*> _foundCages;
+    std::vector<Gameplay::Characters::AlienArea*> _foundAreas;
     double _lookedAt = -1.0;
 };
 

@@ -69,6 +69,13 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> results;
+        FindObjectsOfType(results, includeInactive);
+        return results;
+    }
+    // The same into `results` (cleared first), so a caller that looks again and again keeps its buffer.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& results, bool includeInactive = false) const {
+        results.clear();
         for (const auto& object : _objects) {
             if (!object || !object->IsAlive()) continue;
             if (!includeInactive && !object->IsActiveInHierarchy()) continue;
@@ -77,7 +84,6 @@ public:
                 if (auto* match = dynamic_cast<T*>(component.get())) results.push_back(match);
             }
         }
-        return results;
     }
     SceneObject* FindObjectByName(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
