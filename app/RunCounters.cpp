@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/aliens/areas/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
 
 namespace App {
 
+using Gameplay::Characters::BossAlienArea;
 using Gameplay::Characters::PetCage;
 using Gameplay::Characters::PetOwner;
 
@@ -26,11 +28,15 @@ RunCounters::~RunCounters() {
 void RunCounters::Observe(const Engine::World& world) {
     if (_owner) return;
     Unfollow();
-    if (auto* owner = world.FindFirstObjectOfType<PetOwner>(); owner && owner->Backpack()) Follow(*owner);
+    if (auto* owner = world.FindFirstObjectOfType<PetOwner>(); owner && owner->Backpack()) Follow(world, *owner);
 }
 
-void RunCounters::Follow(PetOwner& owner) {
+void RunCounters::Follow(const Engine::World& world, PetOwner& owner) {
     _owner = Engine::Ref<PetOwner>(owner);
+    // The level's fixtures are built with its character.
+    for (BossAlienArea* area : world.FindObjectsOfType<BossAlienArea>()) {
+        _bossAreas.emplace_back(area, area->AreaEmptied.Subscribe([this] { ++_bossesBeaten; }));
+    }
     _grabbedToken = owner.AlienGrabbed.Subscribe([this] { ++_aliensCaught; });
     _backpackCount = owner.Backpack()->CurrentCount();
     _backpackToken = owner.Backpack()->OnStateChanged.Subscribe([this](int current, int) {
@@ -45,6 +51,10 @@ void RunCounters::Unfollow() {
         owner->AlienGrabbed.Unsubscribe(_grabbedToken);
         if (auto* backpack = owner->Backpack()) backpack->OnStateChanged.Unsubscribe(_backpackToken);
     }
+    for (auto& [area, token] : _bossAreas) {
+        if (BossAlienArea* alive = area.Get()) alive->AreaEmptied.Unsubscribe(token);
+    }
+    _bossAreas.clear();
     _owner.Reset();
     _grabbedToken = 0;
     _backpackToken = 0;
@@ -54,8 +64,9 @@ void RunCounters::Unfollow() {
 void RunCounters::CageBurst(PetCage& cage) {
     std::erase_if(_openingCages, [](const auto& entry) { return !entry.first; });
     Engine::Ref<PetCage> reference(cage);
-    const Engine::EventToken token = cage.OnOpenComplete.Subscribe([this, reference](PetCage&) {
+    const Engine::EventToken token = cage.OnOpenComplete.Subscribe([this, reference](PetCage& opened) {
         ++_cagesOpened;
+        if (!opened.IsSavable()) ++_rewardCagesOpened;
         for (auto& [opening, subscription] : _openingCages) {
             if (opening == reference) opening.Reset();   // the cage opens once; its entry is dropped at the next burst
         }

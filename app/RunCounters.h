@@ -1,8 +1,8 @@
 #pragma once
 // What a run did, counted as it happens for the report: the caught aliens that reached the backpack,
-// the cages whose opening finished, and the loads emptied at home. It follows the character of
-// whichever level is loaded (a restart or the next level builds a new one) and hears every cage that
-// bursts. Observe() after each frame; it must outlive nothing but its own subscriptions.
+// the cages whose opening finished (the boss's reward cages among them), the bosses beaten and the
+// loads emptied at home. It follows the character and the boss areas of whichever level is loaded (a
+// restart or the next level builds new ones) and hears every cage that bursts. Observe() after each frame; it must outlive nothing but its own subscriptions.
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,7 @@ class World;
 }
 
 namespace Gameplay::Characters {
+class BossAlienArea;
 class PetCage;
 class PetOwner;
 } // namespace Gameplay::Characters
@@ -32,11 +33,15 @@ public:
 
     int AliensCaught() const { return _aliensCaught; }
     int CagesOpened() const { return _cagesOpened; }
+    // Of the cages opened, those a beaten boss left: they are never saved.
+    int RewardCagesOpened() const { return _rewardCagesOpened; }
+    // Each time a boss area's last alien died.
+    int BossesBeaten() const { return _bossesBeaten; }
     // Releases that emptied something: walking out of the circle empties an empty backpack again.
     int BackpackReleases() const { return _backpackReleases; }
 
 private:
-    void Follow(Gameplay::Characters::PetOwner& owner);
+    void Follow(const Engine::World& world, Gameplay::Characters::PetOwner& owner);
     void Unfollow();
     void CageBurst(Gameplay::Characters::PetCage& cage);
 
@@ -46,9 +51,12 @@ private:
     int _backpackCount = 0;
     Engine::EventToken _burstToken = 0;
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
+    std::vector<std::pair<Engine::Ref<Gameplay::Characters::BossAlienArea>, Engine::EventToken>> _bossAreas;
 
     int _aliensCaught = 0;
     int _cagesOpened = 0;
+    int _rewardCagesOpened = 0;
+    int _bossesBeaten = 0;
     int _backpackReleases = 0;
 };
 

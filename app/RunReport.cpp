@@ -84,6 +84,8 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
     if (auto pets = PetsSection(); !pets.is_null()) report["pets"] = std::move(pets);
     if (counters) {
         report["cagesOpened"] = counters->CagesOpened();
+        report["rewardCagesOpened"] = counters->RewardCagesOpened();
+        report["bossesBeaten"] = counters->BossesBeaten();
         report["aliensCaught"] = counters->AliensCaught();
         report["backpackReleases"] = counters->BackpackReleases();
     }

@@ -14,8 +14,8 @@ namespace App {
 
 class RunCounters;
 
-// `counters` adds what the run did (cages opened, aliens caught, backpack releases); without them those
-// members are absent.
+// `counters` adds what the run did (cages opened, reward cages opened, bosses beaten, aliens caught,
+// backpack releases); without them those members are absent.
 nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCounters* counters = nullptr);
 // False (with a log line) when the file cannot be written.
 bool WriteRunReport(const std::filesystem::path& file, const nlohmann::ordered_json& report);

@@ -1,6 +1,7 @@
 // Five minutes of game time played by the built-in player, as a player would see them: pets freed
-// from cages, aliens caught, the backpack emptied at home into the balance, and the next start of the
-// game picking up the pets and the balance where the run left them.
+// from cages, aliens caught, the backpack emptied at home into the balance, the boss beaten and its
+// reward cage freed, the level still going, and the next start of the game picking up the pets and the
+// balance where the run left them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,7 +49,7 @@ long long BalanceTotal(const nlohmann::json& report) {
 
 } // namespace
 
-TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadAndTheNextStartKeepsIt) {
+TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadBeatsTheBossAndTheNextStartKeepsIt) {
     const auto untouched = FreshFolder("untouched");
     const nlohmann::json start = Play(untouched, "--seconds 1 --seed 1");
     std::filesystem::remove_all(untouched);
@@ -63,6 +64,11 @@ TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadAndTheNextStartKeepsIt) {
     EXPECT_GE(played["backpackReleases"].get<int>(), 1) << played.dump(2);
     EXPECT_GT(BalanceTotal(played), 0) << played.dump(2);
     EXPECT_GE(played["player"]["ownerLevel"].get<int>(), 1) << "the catches levelled the owner up\n" << played.dump(2);
+    EXPECT_GE(played["bossesBeaten"].get<int>(), 1) << played.dump(2);
+    EXPECT_GE(played["rewardCagesOpened"].get<int>(), 1) << played.dump(2);
+    EXPECT_EQ(AllPets(played), AllPets(start) + played["cagesOpened"].get<int>())
+        << "every cage opened, the rewards among them, gave a pet\n" << played.dump(2);
+    EXPECT_EQ(played["level"]["index"], start["level"]["index"]) << "it kept out of the finish\n" << played.dump(2);
     EXPECT_EQ(played["level"]["window"], "game") << played.dump(2);
 
     const nlohmann::json next = Play(saves, "--seconds 1 --seed 2");
