@@ -37,8 +37,9 @@ void BossView::Look(const Engine::World& world, PetOwner* owner) {
     }
     if (_lookedAt >= 0.0 && now - _lookedAt < kLookAgainInterval) return;
     _lookedAt = now;
+    world.FindObjectsOfType(_found);
     _areas.clear();
-    for (BossAlienArea* area : world.FindObjectsOfType<BossAlienArea>()) _areas.emplace_back(area);
+    for (BossAlienArea* area : _found) _areas.emplace_back(area);
 }
 
 Alien* BossView::NearestBoss(Engine::Vector3 from) const {

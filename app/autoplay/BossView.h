@@ -41,6 +41,7 @@ public:
 private:
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
     std::vector<Engine::Ref<Gameplay::Characters::BossAlienArea>> _areas;
+    std::vector<Gameplay::Characters::BossAlienArea*> _found;   // the look's buffer, kept
     double _lookedAt = -1.0;
 };
 
