@@ -115,8 +115,12 @@ void Transform::RefreshWorld() const {
 }
 
 void Transform::MarkDirty() {
-    _worldDirty = true;
     ++_changeCount;
+    // A dirty transform has counted a change since anyone last read it, and so has everything below it:
+    // reading a count or a pose cleans the transform and its parents. A body posed every step, or a pose
+    // set joint by joint, walks each subtree once between reads instead of once per write.
+    if (_worldDirty) return;
+    _worldDirty = true;
     for (Transform* child : _children) child->MarkDirty();
 }
 

@@ -77,7 +77,11 @@ public:
     void SetAsLastSibling();
 
     // Counts changes of this transform or any parent; systems compare it to what they last saw.
-    std::uint64_t GetChangeCount() const { return _changeCount; }
+    std::uint64_t GetChangeCount() const {
+        // A read leaves the transform clean, so the next move marks it anew (see MarkDirty).
+        if (_worldDirty) RefreshWorld();
+        return _changeCount;
+    }
 
 private:
     friend class World;

@@ -195,7 +195,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Rigidbody* body : _bodies) {
         if (!body) continue;
-        if (body->_inWorld) _bullet->world.removeRigidBody(body->_body.get());
+        if (body->_body->isInWorld()) _bullet->world.removeRigidBody(body->_body.get());
         body->_inWorld = false;
         body->_registered = false;
         body->_colliders.clear();
@@ -423,10 +423,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     bool reinsert = !body._inWorld || body._shapeDirty || body.GetSceneObject().GetLayer() != body._appliedLayer;
     _reattachScratch.clear();
     for (Collider* collider : body._colliders) {
-        const std::uint64_t changeCount = TransformOf(*collider).GetChangeCount();
+        const Transform& colliderTransform = TransformOf(*collider);
+        const std::uint64_t changeCount = colliderTransform.GetChangeCount();
         const bool colliderMoved = moved || changeCount != collider->_seenChangeCount;
-        // Code moved it, maybe to another parent: it may now belong to another body or none.
-        if (colliderMoved && FindBodyFor(*collider) != &body) {
+        // Code moved it, maybe to another parent: it may now belong to another body or none. On the
+        // body's own object it cannot.
+        if (colliderMoved && &colliderTransform != &transform && FindBodyFor(*collider) != &body) {
             _reattachScratch.push_back(collider);
             continue;
         }
@@ -467,6 +469,8 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
         body._previousRotation = transform.GetRotation();
     }
     body._velocityBeforeStep = ToEngine(body._body->getLinearVelocity());
+    // Bullet turns a kinematic body's way into its velocity only for the bodies it holds.
+    if (body._kinematic && !body._body->isInWorld()) body._body->saveKinematicState(_stepSeconds);
 }
 
 bool PhysicsWorld::RefreshPlacement(Collider& collider, const Rigidbody* body) {
@@ -553,18 +557,22 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
         rigidBody.setDeactivationTime(0.0f);
     }
     const int layer = body.GetSceneObject().GetLayer();
-    const int mask = count > 0 ? static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))]) : 0;
-    _bullet->world.addRigidBody(&rigidBody, _bullet->GroupOf(layer), mask);
     body._inWorld = true;
     body._shapeDirty = false;
     body._appliedLayer = layer;
     body._seenChangeCount = transform.GetChangeCount();
+    // A kinematic body with nothing solid meets nothing in Bullet's world, yet in its broadphase every
+    // trigger's search would visit it: a crowd of walking zones stays out and keeps its velocities itself.
+    if (count == 0 && body._kinematic) return;
+    const int mask = count > 0 ? static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))]) : 0;
+    _bullet->world.addRigidBody(&rigidBody, _bullet->GroupOf(layer), mask);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    body._inWorld = false;
+    if (!body._body->isInWorld()) return;
     WakeBodiesNear(*body._body);
     _bullet->world.removeRigidBody(body._body.get());
-    body._inWorld = false;
 }
 
 void PhysicsWorld::PlaceBody(Rigidbody& body, Vector3 position, Quaternion rotation, bool teleport) {

@@ -150,7 +150,7 @@ private:
     bool _useGravity = true;
     bool _kinematic = false;
     bool _registered = false;
-    bool _inWorld = false;
+    bool _inWorld = false;                        // simulated (kinematic with nothing solid: outside Bullet's)
     bool _shapeDirty = true;
     bool _hasPendingPosition = false;
     bool _hasPendingRotation = false;

@@ -39,7 +39,66 @@ bool SphereOverlap(const btSphereShape& sphere, const btTransform& spherePose, c
     }
 }
 
+// The ends of a capsule's core segment, which its margin (its radius) rounds into the capsule.
+void CoreSegment(const btCapsuleShape& capsule, const btTransform& pose, btVector3& from, btVector3& to) {
+    btVector3 half(0.0f, 0.0f, 0.0f);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    from = pose * -half;
+    to = pose * half;
+}
+
+// Squared distance between segments p1q1 and p2q2, by clamping the closest points of their lines.
+btScalar SegmentDistance2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+    constexpr btScalar kDegenerate = 1e-12f;
+    const btVector3 d1 = q1 - p1;
+    const btVector3 d2 = q2 - p2;
+    const btVector3 r = p1 - p2;
+    const btScalar a = d1.length2();
+    const btScalar e = d2.length2();
+    const btScalar f = d2.dot(r);
+    btScalar s = 0.0f;
+    btScalar t = 0.0f;
+    if (a <= kDegenerate && e <= kDegenerate) return r.length2();
+    if (a <= kDegenerate) {
+        t = btClamped(f / e, btScalar(0), btScalar(1));
+    } else {
+        const btScalar c = d1.dot(r);
+        if (e <= kDegenerate) {
+            s = btClamped(-c / a, btScalar(0), btScalar(1));
+        } else {
+            const btScalar b = d1.dot(d2);
+            const btScalar denominator = a * e - b * b;
+            // Parallel lines: any point of the first will do, the clamping below finds the pair.
+            s = denominator > 0.0f ? btClamped((b * f - c * e) / denominator, btScalar(0), btScalar(1)) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = btClamped(-c / a, btScalar(0), btScalar(1));
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+            }
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).length2();
+}
+
+// A crowd's bodies are capsules: their pairs are the segments' distance against both radii.
+bool CapsuleOverlap(const btCapsuleShape& a, const btTransform& aPose, const btCapsuleShape& b, const btTransform& bPose) {
+    btVector3 aFrom;
+    btVector3 aTo;
+    btVector3 bFrom;
+    btVector3 bTo;
+    CoreSegment(a, aPose, aFrom, aTo);
+    CoreSegment(b, bPose, bFrom, bTo);
+    const btScalar reach = a.getMargin() + b.getMargin();
+    return SegmentDistance2(aFrom, aTo, bFrom, bTo) <= reach * reach;
+}
+
 bool ConvexOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b, const btTransform& bPose) {
+    if (a.getShapeType() == CAPSULE_SHAPE_PROXYTYPE && b.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        return CapsuleOverlap(static_cast<const btCapsuleShape&>(a), aPose, static_cast<const btCapsuleShape&>(b), bPose);
+    }
     bool answered = false;
     if (a.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         const bool overlap = SphereOverlap(static_cast<const btSphereShape&>(a), aPose, b, bPose, answered);

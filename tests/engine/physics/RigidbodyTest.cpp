@@ -81,24 +81,34 @@ TEST(Rigidbody, KinematicBodyMovedByItsTransformPushesDynamicBody) {
     EXPECT_NEAR(pusher.GetComponent<Rigidbody>()->GetVelocity().x, 2.5f, 0.01f);
 }
 
+// Whatever the body carries: a kinematic body with nothing solid is simulated apart from the solid ones.
 TEST(Rigidbody, MovePositionTravelsDuringTheNextStepAndSetPositionJumps) {
-    World world;
-    SceneObject& mover = world.CreateObject("Mover");
-    auto& body = mover.AddComponent<Rigidbody>();
-    body.SetKinematic(true);
-    mover.AddComponent<SphereCollider>();
-    StepFrames(world, 1);
+    enum class Carries { Solid, Trigger, Nothing };
+    for (Carries carries : {Carries::Solid, Carries::Trigger, Carries::Nothing}) {
+        SCOPED_TRACE(static_cast<int>(carries));
+        World world;
+        SceneObject& mover = world.CreateObject("Mover");
+        auto& body = mover.AddComponent<Rigidbody>();
+        body.SetKinematic(true);
+        if (carries != Carries::Nothing) mover.AddComponent<SphereCollider>().SetTrigger(carries == Carries::Trigger);
+        StepFrames(world, 1);
 
-    body.MovePosition(Vector3(0.1f, 0.0f, 0.0f));
-    EXPECT_EQ(mover.GetTransform().GetPosition(), Vector3(0.0f));   // not before the step
-    StepFrames(world, 1);
-    EXPECT_NEAR(mover.GetTransform().GetPosition().x, 0.1f, 1e-6f);
-    EXPECT_NEAR(body.GetVelocity().x, 0.1f / kStep, 1e-3f);
+        body.MovePosition(Vector3(0.1f, 0.0f, 0.0f));
+        EXPECT_EQ(mover.GetTransform().GetPosition(), Vector3(0.0f));   // not before the step
+        StepFrames(world, 1);
+        EXPECT_NEAR(mover.GetTransform().GetPosition().x, 0.1f, 1e-6f);
+        EXPECT_NEAR(body.GetVelocity().x, 0.1f / kStep, 1e-3f);
+        body.MoveRotation(AngleAxis(90.0f, Vectors::Up));
+        StepFrames(world, 1);
+        EXPECT_EQ(body.GetVelocity(), Vector3(0.0f));   // standing still while it turns
+        EXPECT_NEAR(body.GetAngularVelocity().y, glm::radians(90.0f) / kStep, 1e-2f);
 
-    body.SetPosition(Vector3(5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(body.GetPosition(), Vector3(5.0f, 0.0f, 0.0f));
-    StepFrames(world, 1);
-    EXPECT_EQ(body.GetVelocity(), Vector3(0.0f));   // a warp gives no speed
+        body.SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+        EXPECT_EQ(body.GetPosition(), Vector3(5.0f, 0.0f, 0.0f));
+        StepFrames(world, 1);
+        EXPECT_EQ(body.GetVelocity(), Vector3(0.0f));   // a warp gives no speed
+        EXPECT_EQ(body.GetAngularVelocity(), Vector3(0.0f));
+    }
 }
 
 TEST(Rigidbody, DynamicBodyMovedByCodeIsTeleportedAndKeepsItsVelocity) {

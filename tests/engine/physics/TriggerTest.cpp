@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -426,6 +427,53 @@ TEST(Triggers, TriggerOnAMovingBodyFollowsItAndIgnoresItsOwnBody) {
     StepFrames(world, 100);
     EXPECT_EQ(catcherLog.lines, (std::vector<std::string>{"Enter Pickup", "Exit Pickup"}));
     EXPECT_TRUE(characterLog.lines.empty());
+}
+
+// Two walking capsules meet where their rounded shapes touch: side by side, end to end, across and
+// beside each other's caps, whether a capsule lies along its direction or is turned onto its side.
+TEST(Triggers, CapsulesMeetWhereTheirRoundedShapesTouch) {
+    struct CapsuleCase {
+        const char* name;
+        CapsuleCollider::Direction direction;
+        float roll;   // degrees about z
+        Vector3 position;
+        bool meets;
+    };
+    using enum CapsuleCollider::Direction;
+    // Both are 2 high with a radius of 0.5, so their straight parts are 1 long and they touch at 1 apart.
+    // The boxes around them overlap in every case: only the rounded shapes tell the pairs apart.
+    constexpr CapsuleCase kCases[] = {
+        {"side by side", Y, 0.0f, {0.69f, 0.0f, 0.69f}, true},
+        {"side by side, apart", Y, 0.0f, {0.72f, 0.0f, 0.72f}, false},
+        {"on its cap", Y, 0.0f, {0.6f, 1.75f, 0.0f}, true},
+        {"on its cap, apart", Y, 0.0f, {0.6f, 1.85f, 0.0f}, false},
+        {"under its cap", Y, 0.0f, {0.6f, -1.75f, 0.0f}, true},
+        {"under its cap, apart", Y, 0.0f, {0.6f, -1.85f, 0.0f}, false},
+        {"lying across the top", X, 0.0f, {0.0f, 1.2f, 0.6f}, true},
+        {"lying across the top, apart", X, 0.0f, {0.0f, 1.3f, 0.7f}, false},
+        {"crossing by the cap", Z, 0.0f, {0.7f, 1.2f, 0.0f}, true},
+        {"crossing by the cap, apart", Z, 0.0f, {0.75f, 1.25f, 0.0f}, false},
+        {"turned over, end by the cap", Y, 90.0f, {1.2f, 1.2f, 0.0f}, true},
+        {"turned over, end by the cap, apart", Y, 90.0f, {1.25f, 1.25f, 0.0f}, false},
+    };
+    const auto makeWalker = [](World& world, std::string name, CapsuleCollider::Direction direction) -> SceneObject& {
+        SceneObject& walker = world.CreateObject(std::move(name));
+        walker.AddComponent<Rigidbody>().SetKinematic(true);
+        auto& capsule = walker.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(0.5f);
+        capsule.SetHeight(2.0f);
+        capsule.SetDirection(direction);
+        capsule.SetTrigger(true);
+        return walker;
+    };
+    for (const CapsuleCase& test : kCases) {
+        World world;
+        auto& log = makeWalker(world, "Upright", Y).AddComponent<ContactLog>();
+        SceneObject& other = makeWalker(world, "Other", test.direction);
+        other.GetTransform().SetPositionAndRotation(test.position, Euler(Vector3(0.0f, 0.0f, test.roll)));
+        StepFrames(world, 2);
+        EXPECT_EQ(log.Count("Enter Other"), test.meets ? 1 : 0) << test.name;
+    }
 }
 
 TEST(Triggers, EachColliderOfABodyIsReportedOnItsOwn) {
