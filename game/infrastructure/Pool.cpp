@@ -76,6 +76,8 @@ struct PoolAccess {
         Tables& tables = State();
         if (item._usedIndex >= 0) return;
         if (tables.used.size() >= tables.compactAt) CompactUsed();
+        // Room up to the next compaction at once: hand-outs between compactions never grow the list.
+        if (tables.used.capacity() < tables.compactAt) tables.used.reserve(tables.compactAt);
         item._usedIndex = static_cast<int>(tables.used.size());
         tables.used.push_back({&item, item.PoolLifeToken()});
     }
