@@ -86,7 +86,9 @@ ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
     Place(flying, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
 
     ResourceView::Settings settings;
+    // Caught aliens are what the hunt banks at home, so their count is shown beside the money.
     settings.showResourceData = {Gameplay::Resources::ResourceData::Load(ResourceType::Money),
+                                 Gameplay::Resources::ResourceData::Load(ResourceType::Alien),
                                  Gameplay::Resources::ResourceData::Load(ResourceType::Meat)};
     auto& view = panel.AddComponent<ResourceView>();
     view.Setup({&elements.GetTransform(), &flying.GetTransform(), &group}, std::move(settings));
