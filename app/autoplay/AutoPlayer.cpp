@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/autoplay/GroundDistance.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -27,8 +28,6 @@ namespace {
 
 // Frames between two taps on the same prompt or button: a person does not tap every frame.
 constexpr int kTapEveryFrames = 20;
-
-float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
 
 bool Contains(const std::vector<Engine::Ref<Alien>>& list, const Alien* alien) {
     return std::any_of(list.begin(), list.end(), [alien](const Engine::Ref<Alien>& entry) { return entry.Get() == alien; });

@@ -1,8 +1,8 @@
 #include "app/autoplay/BossView.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "app/autoplay/GroundDistance.h"
 #include "engine/core/World.h"
 #include "game/aliens/Alien.h"
 #include "game/aliens/areas/BossAlienArea.h"
@@ -18,12 +18,6 @@ using Gameplay::Characters::Alien;
 using Gameplay::Characters::BossAlienArea;
 using Gameplay::Characters::PetCage;
 using Gameplay::Characters::PetOwner;
-
-namespace {
-
-float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
-
-} // namespace
 
 void BossView::Look(const Engine::World& world, PetOwner* owner) {
     const double now = world.GetTime().time;
@@ -43,37 +37,26 @@ void BossView::Look(const Engine::World& world, PetOwner* owner) {
 }
 
 Alien* BossView::NearestBoss(Engine::Vector3 from) const {
-    Alien* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
+    NearestPick<Alien*> nearest(from);
     for (const auto& area : _areas) {
         if (!area) continue;
         for (const auto& reference : area->Aliens()) {
             Alien* alien = reference.Get();
-            if (!alien || !alien->IsAlive()) continue;
-            const float distance = FlatDistance(from, alien->GetTransform().GetPosition());
-            if (distance < best) {
-                best = distance;
-                nearest = alien;
-            }
+            if (alien && alien->IsAlive()) nearest.Offer(alien, alien->GetTransform().GetPosition());
         }
     }
-    return nearest;
+    return nearest.Nearest();
 }
 
 PetCage* BossView::NearestRewardCage(Engine::Vector3 from, const std::vector<Engine::Ref<PetCage>>& skipped) const {
-    PetCage* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
+    NearestPick<PetCage*> nearest(from);
     for (const auto& area : _areas) {
         PetCage* cage = area ? area->CurrentPetCage() : nullptr;
         if (!cage || cage->Opened() || !cage->GetCaptivePet()) continue;
         if (std::any_of(skipped.begin(), skipped.end(), [cage](const auto& entry) { return entry.Get() == cage; })) continue;
-        const float distance = FlatDistance(from, cage->GetTransform().GetPosition());
-        if (distance < best) {
-            best = distance;
-            nearest = cage;
-        }
+        nearest.Offer(cage, cage->GetTransform().GetPosition());
     }
-    return nearest;
+    return nearest.Nearest();
 }
 
 void BossView::AppendBosses(std::vector<Engine::Ref<Alien>>& into) const {

@@ -1,8 +1,8 @@
 #include "app/autoplay/FieldView.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "app/autoplay/GroundDistance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/aliens/Alien.h"
@@ -20,8 +20,6 @@ using Gameplay::Characters::PetCage;
 using Gameplay::Characters::PetOwner;
 
 namespace {
-
-float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z)); }
 
 template <typename T>
 bool Contains(const std::vector<Engine::Ref<T>>& list, const T* item) {
@@ -86,53 +84,36 @@ std::optional<FieldView::Home> FieldView::HomeCircle() const {
 }
 
 PetCage* FieldView::NearestClosedCage(Engine::Vector3 from, const std::vector<Engine::Ref<PetCage>>& skipped) const {
-    PetCage* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
+    NearestPick<PetCage*> nearest(from);
     for (const auto& reference : _cages) {
         PetCage* cage = reference.Get();
         if (!cage || cage->Opened() || !cage->GetCaptivePet() || Contains(skipped, cage)) continue;
         if (!cage->GetSceneObject().IsActiveInHierarchy()) continue;
-        const float distance = FlatDistance(from, cage->GetTransform().GetPosition());
-        if (distance < best) {
-            best = distance;
-            nearest = cage;
-        }
+        nearest.Offer(cage, cage->GetTransform().GetPosition());
     }
-    return nearest;
+    return nearest.Nearest();
 }
 
 Alien* FieldView::NearestCatchableAlien(Engine::Vector3 from, const std::vector<Engine::Ref<Alien>>& ignored) const {
     if (!_owner) return nullptr;
-    Alien* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
+    NearestPick<Alien*> nearest(from);
     for (const auto& area : _areas) {
         if (!area) continue;
         for (const auto& reference : area->Aliens()) {
             Alien* alien = reference.Get();
             if (!alien || !alien->IsAlive() || !_owner->IsBackpackAvailable(alien->Weight()) || Contains(ignored, alien)) continue;
-            const float distance = FlatDistance(from, alien->GetTransform().GetPosition());
-            if (distance < best) {
-                best = distance;
-                nearest = alien;
-            }
+            nearest.Offer(alien, alien->GetTransform().GetPosition());
         }
     }
-    return nearest;
+    return nearest.Nearest();
 }
 
 std::optional<Engine::Vector3> FieldView::NearestAreaCentre(Engine::Vector3 from) const {
-    std::optional<Engine::Vector3> nearest;
-    float best = std::numeric_limits<float>::infinity();
+    NearestPick<std::optional<Engine::Vector3>> nearest(from);
     for (const auto& area : _areas) {
-        if (!area) continue;
-        const Engine::Vector3 centre = area->GetTransform().GetPosition();
-        const float distance = FlatDistance(from, centre);
-        if (distance < best) {
-            best = distance;
-            nearest = centre;
-        }
+        if (area) nearest.Offer(area->GetTransform().GetPosition(), area->GetTransform().GetPosition());
     }
-    return nearest;
+    return nearest.Nearest();
 }
 
 bool FieldView::AnyLivingAlien() const {

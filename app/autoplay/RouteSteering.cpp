@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/GroundDistance.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationWorld.h"
 
@@ -10,8 +11,6 @@ namespace App {
 namespace {
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
-
-float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Magnitude(Flat(b - a)); }
 
 // `direction` turned about the up axis; a positive angle turns forward towards right.
 Engine::Vector3 Turned(Engine::Vector3 direction, float degrees) {
