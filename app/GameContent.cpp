@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/aliens/areas/AlienArea.h"
-#include "game/aliens/areas/BossAlienArea.h"
+#include "game/shell/boss/BossAlienArea.h"
 #include "game/aliens/boss/BossDoorTemplate.h"
 #include "game/aliens/templates/AlienTemplate.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
@@ -23,7 +23,7 @@
 #include "game/player/camera/CameraRig.h"
 #include "game/player/input/TouchControls.h"
 #include "game/player/navigation/NavigationBaker.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
 

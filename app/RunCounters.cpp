@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "game/aliens/areas/BossAlienArea.h"
+#include "game/shell/boss/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
 

@@ -9,14 +9,14 @@
 #include "game/infrastructure/Enums.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/infrastructure/saving/Statistics.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/characters/Player.h"
-#include "game/progression/collection/PetCollection.h"
+#include "game/pets/collection/PetCollection.h"
 #include "game/shell/Level.h"
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
-#include "game/ui/SceneUI.h"
+#include "game/shell/SceneUI.h"
 
 namespace App {
 

@@ -15,7 +15,7 @@
 #include "game/ui/ActionToPlay.h"
 #include "game/ui/LosingWindow.h"
 #include "game/ui/MyButton.h"
-#include "game/ui/SceneUI.h"
+#include "game/shell/SceneUI.h"
 #include "game/ui/VictoryWindow.h"
 
 namespace App {

@@ -15,7 +15,7 @@
 #include "game/aliens/behaviors/AlienPanicBehavior.h"
 #include "game/aliens/behaviors/AlienWalkBehavior.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
-#include "game/pets/InteractionZone.h"
+#include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/player/characters/Ragdoll.h"
 

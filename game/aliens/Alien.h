@@ -26,7 +26,7 @@
 #include "game/aliens/AlienType.h"
 #include "game/aliens/IAlienArea.h"
 #include "game/aliens/IAlienOpponent.h"
-#include "game/aliens/InterfaceRef.h"
+#include "game/infrastructure/InterfaceRef.h"
 #include "game/aliens/behaviors/BaseAlienBehavior.h"
 #include "game/aliens/behaviors/IAlienBehaviorSwitcher.h"
 #include "game/infrastructure/PoolItem.h"
@@ -145,14 +145,14 @@ private:
     std::shared_ptr<const AlienConfig> _alienConfig = AlienConfig::Defaults();
     Engine::Vector3 _bloodOffset{0.0f, 1.0f, 0.0f};
     float _bloodDelay = 0.1f;
-    std::vector<InterfaceRef<IAlienOpponent>> _damageDealers;
+    std::vector<Infrastructure::InterfaceRef<IAlienOpponent>> _damageDealers;
     std::array<std::unique_ptr<BaseAlienBehavior>, kAlienBehaviorKindCount> _behaviorMap;
     BaseAlienBehavior* _currentBehavior = nullptr;
     Engine::Ref<Engine::NavMeshAgent> _agent;
     bool _isGrabbed = false;
     bool _isResource = false;
-    InterfaceRef<IAlienArea> _alienArea;
-    InterfaceRef<IAlienOpponent> _targetPet;
+    Infrastructure::InterfaceRef<IAlienArea> _alienArea;
+    Infrastructure::InterfaceRef<IAlienOpponent> _targetPet;
     int _generation = 0;
     float _bloodCountdown = -1.0f;   // seconds until the pending blood effect; negative for none
     std::vector<PartPlacement> _hierarchy;   // every part below the root, parents first

@@ -13,7 +13,7 @@
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/WowExtensions.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetEffects.h"
 #include "game/pets/PetMouth.h"

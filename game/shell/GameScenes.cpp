@@ -5,9 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
 #include "game/economy/views/ResourceHud.h"
+#include "game/pets/collection/PetCollection.h"
 #include "game/pets/spawn/PetSpawner.h"
-#include "game/progression/collection/PetCollection.h"
 #include "game/shell/LevelFlow.h"
+#include "game/shell/LevelManagerController.h"
 #include "game/shell/Loader.h"
 #include "game/ui/BackpackHudBinder.h"
 

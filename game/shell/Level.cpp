@@ -1,6 +1,7 @@
 #include "game/shell/Level.h"
 
 #include "game/infrastructure/ILevelCharacter.h"
+#include "game/infrastructure/ILevelFlow.h"
 #include "game/shell/PlayerSpawner.h"
 
 namespace Infrastructure {
@@ -24,7 +25,7 @@ void Level::SetProgress(const LevelProgress& progress) {
 }
 
 void Level::Start() {
-    OnAnyLevelLoaded.Raise();
+    LevelEvents::OnAnyLevelLoaded.Raise();
     OnLevelLoaded.Raise();
     _levelProgress = LevelProgress(0.0f, 0.0f, 100.0f);
     PlayerSpawner* spawner = _playerSpawner.Get();

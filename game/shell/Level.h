@@ -14,9 +14,6 @@ class PlayerSpawner;
 class Level : public Engine::Component {
 public:
     Engine::Event<> OnLevelLoaded;      // at the level's first frame
-    // Every level's first frame, before its own OnLevelLoaded: game-wide switches that a show may
-    // have left off (the player's control) start each level fresh.
-    static inline Engine::Event<> OnAnyLevelLoaded;
     Engine::Event<> OnLevelCompleted;
     Engine::Event<> OnLevelLosing;
     Engine::Event<const LevelProgress&> OnProgressUpdated;

@@ -16,8 +16,8 @@
 #include "game/shell/PrefabBasedLevelHolder.h"
 #include "game/shell/PrefabBasedLevelManager.h"
 #include "game/shell/SceneBasedLevelManager.h"
-#include "game/ui/SceneUI.h"
-#include "game/ui/SceneUITemplate.h"
+#include "game/shell/SceneUI.h"
+#include "game/shell/SceneUITemplate.h"
 
 namespace Infrastructure {
 
@@ -99,7 +99,7 @@ LevelFlowObjects BuildLevelFlow(Engine::World& world, const LevelFlowConfig& con
     });
     objects.levelManagerController = managerObject.GetComponent<LevelManagerController>();
 
-    objects.sceneUI = &UI::SceneUITemplate::Build(world, objects.levelManagerController);
+    objects.sceneUI = &UI::SceneUITemplate::Build(world);
 
     Engine::SceneObject& mainObject = world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
         Engine::SceneObject& object = w.CreateObject("MainController");

@@ -1,6 +1,9 @@
 #include "game/shell/LevelManagerController.h"
 
 #include "engine/core/World.h"
+#include "game/shell/Level.h"
+#include "game/shell/LevelManagerBase.h"
+#include "game/shell/PlayerSpawner.h"
 #include "game/shell/PrefabBasedLevelManager.h"
 #include "game/shell/SceneBasedLevelManager.h"
 
@@ -35,6 +38,35 @@ void LevelManagerController::Initialize() {
     }
     if (!_prefabBasedLevelManager) _prefabBasedLevelManager = object.GetComponent<PrefabBasedLevelManager>();
     _current = _prefabBasedLevelManager.Get();
+}
+
+Engine::Event<>* LevelManagerController::LevelLoadedEvent() {
+    LevelManagerBase* manager = Current();
+    return manager ? &manager->OnLevelLoaded : nullptr;
+}
+
+bool LevelManagerController::HasLevel() const {
+    const LevelManagerBase* manager = Current();
+    return manager && manager->CurrentLevel();
+}
+
+namespace {
+
+PlayerSpawner* SpawnerOf(const LevelManagerBase* manager) {
+    Level* level = manager ? manager->CurrentLevel() : nullptr;
+    return level ? level->GetPlayerSpawner() : nullptr;
+}
+
+} // namespace
+
+Engine::SceneObject* LevelManagerController::LevelCharacter() const {
+    PlayerSpawner* spawner = SpawnerOf(Current());
+    return spawner ? spawner->Character() : nullptr;
+}
+
+Engine::Component* LevelManagerController::LevelPetOwner() const {
+    PlayerSpawner* spawner = SpawnerOf(Current());
+    return spawner ? spawner->PetOwnerComponent() : nullptr;
 }
 
 } // namespace Infrastructure

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps exactly one level manager of the authored kind on its object and hands it to the main
-// controller and the interface. Developer tools read the kind through the static BaseType.
+// controller and the interface, and serves the level flow to the floors below the shell. Developer tools read the kind through the static BaseType.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/infrastructure/ILevelFlow.h"
 #include "game/shell/LevelManagerBaseType.h"
 
 namespace Infrastructure {
@@ -11,7 +12,7 @@ class LevelManagerBase;
 class PrefabBasedLevelManager;
 class SceneBasedLevelManager;
 
-class LevelManagerController : public Engine::Component {
+class LevelManagerController : public Engine::Component, public ILevelFlow {
 public:
     static inline LevelManagerBaseType BaseType = LevelManagerBaseType::Prefabs;
 
@@ -27,6 +28,11 @@ public:
     void Initialize();
 
     void Awake() override;
+
+    Engine::Event<>* LevelLoadedEvent() override;
+    bool HasLevel() const override;
+    Engine::SceneObject* LevelCharacter() const override;
+    Engine::Component* LevelPetOwner() const override;
 
 private:
     Engine::Ref<PrefabBasedLevelManager> _prefabBasedLevelManager;

@@ -15,7 +15,7 @@
 #include "game/shell/LevelManagerBase.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/PlayerSpawner.h"
-#include "game/ui/SceneUI.h"
+#include "game/shell/SceneUI.h"
 
 namespace Infrastructure {
 

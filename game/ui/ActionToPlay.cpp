@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/ui/CanvasGroupExtension.h"
+#include "game/widgets/CanvasGroupExtension.h"
 
 namespace UI {
 

@@ -7,14 +7,12 @@
 #include "game/infrastructure/Helper.h"
 #include "game/infrastructure/LevelProgress.h"
 #include "game/infrastructure/saving/Statistics.h"
-#include "game/shell/LevelManagerController.h"
 #include "game/ui/ActionToPlay.h"
 #include "game/ui/MyButton.h"
 
 namespace UI::Windows {
 
 void GameWindow::Setup(const Parts& parts, const Settings& settings) {
-    _levelManagerController = parts.levelManagerController;
     _currentLevelText = parts.currentLevelText;
     _progressImage = parts.progressImage;
     _restartButton = parts.restartButton;

@@ -11,7 +11,6 @@ class Text;
 } // namespace Engine::UI
 
 namespace Infrastructure {
-class LevelManagerController;
 class LevelProgress;
 } // namespace Infrastructure
 
@@ -31,7 +30,6 @@ public:
     static constexpr float kLevelTextFadeDuration = 0.25f;
 
     struct Parts {
-        Infrastructure::LevelManagerController* levelManagerController = nullptr;
         Engine::UI::Text* currentLevelText = nullptr;
         Engine::UI::Image* progressImage = nullptr;   // a filled image
         Buttons::MyButton* restartButton = nullptr;
@@ -65,7 +63,6 @@ private:
     Engine::Routine HideLevelTextAfterInterval();
     void ShowLevelText();
 
-    Engine::Ref<Infrastructure::LevelManagerController> _levelManagerController;
     Engine::Ref<Engine::UI::Text> _currentLevelText;
     Engine::Ref<Engine::UI::Image> _progressImage;
     Engine::Ref<Buttons::MyButton> _restartButton;

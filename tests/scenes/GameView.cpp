@@ -6,7 +6,7 @@
 #include "game/player/camera/CameraRig.h"
 #include "game/player/characters/Player.h"
 #include "game/player/input/TouchControls.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
 #include "game/shell/LevelLayout.h"

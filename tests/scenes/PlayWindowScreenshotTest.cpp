@@ -20,7 +20,7 @@
 #include "game/economy/views/ResourceViewElement.h"
 #include "game/ui/ActionToPlay.h"
 #include "game/ui/GameWindow.h"
-#include "game/ui/SceneUITemplate.h"
+#include "game/shell/SceneUITemplate.h"
 #include "tests/scenes/GameView.h"
 #include "tests/support/TestStore.h"
 
@@ -71,7 +71,7 @@ protected:
         if (HasFatalFailure()) return;
 
         UI::ResourcesView::ResourceHud::RegisterTemplate();
-        _sceneUI = &UI::SceneUITemplate::Build(*_world, nullptr);
+        _sceneUI = &UI::SceneUITemplate::Build(*_world);
         _gameWindow = _world->FindFirstObjectOfType<UI::Windows::GameWindow>();
         Engine::SceneObject* hud = _world->Instantiate(UI::ResourcesView::ResourceHud::kTemplateName);
         ASSERT_NE(hud, nullptr);

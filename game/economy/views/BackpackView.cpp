@@ -11,7 +11,7 @@
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/ResourceAmounts.h"
 #include "game/economy/views/ResourceIcon.h"
-#include "game/ui/CanvasGroupExtension.h"
+#include "game/widgets/CanvasGroupExtension.h"
 
 namespace UI::ResourcesView {
 

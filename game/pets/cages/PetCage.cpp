@@ -16,8 +16,8 @@
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/input/TouchInput.h"
-#include "game/progression/collection/PetCollection.h"
-#include "game/ui/ProgressBar.h"
+#include "game/pets/collection/PetCollection.h"
+#include "game/widgets/ProgressBar.h"
 
 namespace Gameplay::Characters {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "game/pets/cages/FacingCanvas.h"
 #include "game/pets/config/PetConfigReading.h"
-#include "game/ui/ProgressBar.h"
+#include "game/widgets/ProgressBar.h"
 
 namespace Gameplay::Characters {
 

@@ -13,7 +13,7 @@
 #include "game/infrastructure/providers/ParticleProvider.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
-#include "game/pets/InteractionZone.h"
+#include "game/player/characters/InteractionZone.h"
 #include "game/pets/Pet.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/config/PetOwnerConfig.h"
@@ -24,7 +24,7 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
-#include "game/progression/collection/PetCollection.h"
+#include "game/pets/collection/PetCollection.h"
 
 namespace Gameplay::Characters {
 

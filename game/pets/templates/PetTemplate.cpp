@@ -15,7 +15,7 @@
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
 #include "game/pets/Dog.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetEffects.h"
 #include "game/pets/config/PetConfigReading.h"

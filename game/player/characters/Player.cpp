@@ -1,7 +1,7 @@
 #include "game/player/characters/Player.h"
 
 #include "engine/core/World.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/player/camera/CameraProvider.h"
 
 namespace Gameplay::Characters {

@@ -1,7 +1,7 @@
 #include "game/player/input/TouchInput.h"
 
 #include "game/player/input/Joystick.h"
-#include "game/shell/Level.h"
+#include "game/infrastructure/ILevelFlow.h"
 
 namespace Infrastructure {
 
@@ -22,12 +22,12 @@ void TouchInput::SetJoystick(Joystick* joystick) {
 
 void TouchInput::OnEnable() {
     Subscribe(true);
-    _levelLoadedToken = Level::OnAnyLevelLoaded.Subscribe([] { _active = true; });
+    _levelLoadedToken = LevelEvents::OnAnyLevelLoaded.Subscribe([] { _active = true; });
 }
 
 void TouchInput::OnDisable() {
     Subscribe(false);
-    Level::OnAnyLevelLoaded.Unsubscribe(_levelLoadedToken);
+    LevelEvents::OnAnyLevelLoaded.Unsubscribe(_levelLoadedToken);
 }
 
 void TouchInput::Subscribe(bool subscribe) {

@@ -12,7 +12,7 @@
 #include "game/aliens/AlienAnimator.h"
 #include "game/aliens/behaviors/AlienAttackBehavior.h"
 #include "game/aliens/templates/AlienModelPose.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 
 using namespace AlienTesting;

@@ -9,7 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/aliens/AlienAnimator.h"
 #include "game/aliens/templates/AlienModelPose.h"
-#include "game/pets/InteractionZone.h"
+#include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 
 using namespace AlienTesting;

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/aliens/AlienAnimator.h"
 #include "game/aliens/AlienHandle.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/player/characters/Ragdoll.h"
 

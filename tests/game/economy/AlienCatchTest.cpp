@@ -12,7 +12,7 @@
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/owner/PetOwner.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 #include "tests/game/aliens/AlienScene.h"
 #include "tests/support/TestStore.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/rope/Rope.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/behaviours/PetBehaviorKind.h"
 #include "tests/game/pets/PetScene.h"
 

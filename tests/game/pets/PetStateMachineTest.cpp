@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetAnimatorParameters.h"
 #include "game/pets/behaviours/BasePetBehavior.h"

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/AuthoredData.h"
 #include "game/pets/Dog.h"
-#include "game/pets/Health.h"
+#include "game/player/characters/Health.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetAnimatorParameters.h"
 #include "game/pets/PetEffects.h"

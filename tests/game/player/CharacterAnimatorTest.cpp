@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "game/player/characters/CharacterAnimator.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 
 using Engine::Animator;
 using Gameplay::Characters::CharacterAnimator;

@@ -6,7 +6,7 @@
 #include "PlayerScene.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/pets/AttackRadiusCircle.h"
-#include "game/pets/InteractionZone.h"
+#include "game/player/characters/InteractionZone.h"
 
 using namespace PlayerTesting;
 using Engine::Vector3;

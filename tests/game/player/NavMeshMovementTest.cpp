@@ -13,7 +13,7 @@
 #include "game/player/characters/CharacterAnimator.h"
 #include "game/player/movement/NavMeshAgentMovement.h"
 #include "game/player/movement/PlayerNavMeshMovement.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 
 using Engine::Animator;
 using Engine::Vector3;

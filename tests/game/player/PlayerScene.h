@@ -15,7 +15,7 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/player/movement/PlayerMover.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 
 namespace PlayerTesting {
 

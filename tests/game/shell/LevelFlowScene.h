@@ -30,7 +30,7 @@
 #include "game/ui/GameWindow.h"
 #include "game/ui/LosingWindow.h"
 #include "game/ui/MyButton.h"
-#include "game/ui/SceneUI.h"
+#include "game/shell/SceneUI.h"
 #include "game/ui/VictoryWindow.h"
 #include "tests/support/TestStore.h"
 

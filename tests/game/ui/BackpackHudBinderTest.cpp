@@ -10,7 +10,7 @@
 #include "game/economy/views/ResourceHud.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/owner/PetOwner.h"
-#include "game/player/templates/PlayerTemplate.h"
+#include "game/shell/templates/PlayerTemplate.h"
 #include "game/ui/BackpackHudBinder.h"
 #include "tests/support/TestStore.h"
 

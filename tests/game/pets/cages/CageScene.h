@@ -22,7 +22,7 @@
 #include "game/pets/cages/PetCageTemplate.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/pets/templates/PetTemplate.h"
-#include "game/progression/collection/PetCollection.h"
+#include "game/pets/collection/PetCollection.h"
 #include "game/shell/LevelBlock.h"
 #include "tests/support/TestStore.h"
 

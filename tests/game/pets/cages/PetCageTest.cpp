@@ -20,7 +20,7 @@
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/camera/CameraRig.h"
 #include "game/player/input/TouchInput.h"
-#include "game/ui/ProgressBar.h"
+#include "game/widgets/ProgressBar.h"
 
 namespace {
 

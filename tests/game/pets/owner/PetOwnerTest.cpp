@@ -13,7 +13,7 @@
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
-#include "game/pets/InteractionZone.h"
+#include "game/player/characters/InteractionZone.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/progression/PlayerUpgrades.h"

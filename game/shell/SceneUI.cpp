@@ -1,0 +1,152 @@
+#include "game/shell/SceneUI.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/shell/Level.h"
+#include "game/shell/LevelManagerBase.h"
+#include "game/shell/LevelManagerController.h"
+#include "game/ui/ActionToPlay.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/LosingWindow.h"
+#include "game/ui/MyButton.h"
+#include "game/ui/VictoryWindow.h"
+
+namespace UI {
+
+namespace {
+
+constexpr float kDefault = -1.0f;
+
+} // namespace
+
+void SceneUI::Setup(Windows::GameWindow* gameWindow, Windows::VictoryWindow* victoryWindow,
+                    Windows::LosingWindow* losingWindow) {
+    _gameWindow = gameWindow;
+    _victoryWindow = victoryWindow;
+    _losingWindow = losingWindow;
+}
+
+std::string_view SceneUI::ShownWindow() const {
+    if (_victoryWindow && _victoryWindow->IsShown()) return "victory";
+    if (_losingWindow && _losingWindow->IsShown()) return "losing";
+    if (_gameWindow && _gameWindow->IsShown()) return "game";
+    return "none";
+}
+
+Infrastructure::LevelManagerBase* SceneUI::Manager() const { return _manager.Get(); }
+
+void SceneUI::Init(Infrastructure::LevelManagerController& levelManagerController) {
+    Unsubscribe();
+    _initialized = true;
+    _tapToPlayToken = ActionToPlay::OnComplete.Subscribe([this] { TapToPlay(); });
+    if (Windows::GameWindow* game = _gameWindow.Get(); game && game->RestartButton()) {
+        game->RestartButton()->OnClick.Subscribe(this, &SceneUI::RestartInGame);
+    }
+    if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
+        losing->RestartButton()->OnClick.Subscribe(this, &SceneUI::RestartOnLose);
+    }
+    if (Windows::VictoryWindow* victory = _victoryWindow.Get(); victory && victory->ContinueButton()) {
+        victory->ContinueButton()->OnClick.Subscribe(this, &SceneUI::Continue);
+    }
+    _levelManagerController = &levelManagerController;
+    _manager = levelManagerController.Current();
+    if (Infrastructure::LevelManagerBase* manager = _manager.Get()) {
+        manager->OnLevelLoaded.Subscribe(this, &SceneUI::LevelLoaded);
+        manager->OnLevelCompleted.Subscribe(this, &SceneUI::LevelCompleted);
+        manager->OnLevelNotPassed.Subscribe(this, &SceneUI::LevelNotPassed);
+    }
+    if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
+    if (_victoryWindow) _victoryWindow->Enable(false, kDefault, kDefault);
+    if (_losingWindow) _losingWindow->Enable(false, kDefault, kDefault);
+}
+
+void SceneUI::SetActiveAllWindow(bool active) {
+    if (_gameWindow) _gameWindow->GetSceneObject().SetActive(active);
+    if (_victoryWindow) _victoryWindow->GetSceneObject().SetActive(active);
+    if (_losingWindow) _losingWindow->GetSceneObject().SetActive(active);
+}
+
+void SceneUI::OnDestroy() { Unsubscribe(); }
+
+void SceneUI::Unsubscribe() {
+    if (!_initialized) return;
+    _initialized = false;
+    ActionToPlay::OnComplete.Unsubscribe(_tapToPlayToken);
+    if (Windows::GameWindow* game = _gameWindow.Get(); game && game->RestartButton()) {
+        game->RestartButton()->OnClick.Unsubscribe(this, &SceneUI::RestartInGame);
+    }
+    if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
+        losing->RestartButton()->OnClick.Unsubscribe(this, &SceneUI::RestartOnLose);
+    }
+    if (Windows::VictoryWindow* victory = _victoryWindow.Get(); victory && victory->ContinueButton()) {
+        victory->ContinueButton()->OnClick.Unsubscribe(this, &SceneUI::Continue);
+    }
+    if (Infrastructure::LevelManagerBase* manager = _manager.Get()) {
+        manager->OnLevelLoaded.Unsubscribe(this, &SceneUI::LevelLoaded);
+        manager->OnLevelCompleted.Unsubscribe(this, &SceneUI::LevelCompleted);
+        manager->OnLevelNotPassed.Unsubscribe(this, &SceneUI::LevelNotPassed);
+    }
+    _manager.Reset();
+    UnsubscribeFromProgress();
+}
+
+void SceneUI::LevelLoaded() {
+    if (_losingWindow) _losingWindow->Enable(false, kDefault, kDefault);
+    if (_victoryWindow) _victoryWindow->Enable(false, kDefault, kDefault);
+    if (Windows::GameWindow* game = _gameWindow.Get()) {
+        game->Enable(true, kDefault, kDefault);
+        if (ActionToPlay* prompt = game->GetActionToPlay()) prompt->ShowView();
+    }
+    SubscribeToProgress();
+}
+
+void SceneUI::TapToPlay() {
+    if (Windows::GameWindow* game = _gameWindow.Get()) {
+        if (ActionToPlay* prompt = game->GetActionToPlay()) prompt->HideView();
+        game->HideLevelText();
+    }
+    OnTapToPlayClicked.Raise();
+}
+
+void SceneUI::LevelNotPassed() {
+    UnsubscribeFromProgress();
+    if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
+    if (_losingWindow) _losingWindow->Enable(true, kDefault, kDefault);
+}
+
+void SceneUI::RestartOnLose() {
+    OnRestartOnLoseClicked.Raise();
+    LevelLoaded();
+}
+
+void SceneUI::LevelCompleted() {
+    UnsubscribeFromProgress();
+    if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
+    if (_victoryWindow) _victoryWindow->Enable(true, kDefault, kDefault);
+}
+
+void SceneUI::Continue() { OnContinueClicked.Raise(); }
+
+void SceneUI::RestartInGame() { OnRestartInGameClicked.Raise(); }
+
+void SceneUI::ProgressUpdated(const Infrastructure::LevelProgress& progress) {
+    if (_gameWindow) _gameWindow->SetProgress(progress);
+}
+
+void SceneUI::SubscribeToProgress() {
+    // One subscription at a time: a restart after a loss shows the same level again.
+    UnsubscribeFromProgress();
+    Infrastructure::LevelManagerBase* manager = Manager();
+    Infrastructure::Level* level = manager ? manager->CurrentLevel() : nullptr;
+    if (!level) return;
+    level->OnProgressUpdated.Subscribe(this, &SceneUI::ProgressUpdated);
+    _progressLevel = level;
+}
+
+void SceneUI::UnsubscribeFromProgress() {
+    if (Infrastructure::Level* level = _progressLevel.Get()) {
+        level->OnProgressUpdated.Unsubscribe(this, &SceneUI::ProgressUpdated);
+    }
+    _progressLevel.Reset();
+}
+
+} // namespace UI

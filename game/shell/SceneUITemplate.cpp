@@ -1,0 +1,211 @@
+#include "game/shell/SceneUITemplate.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ActionToPlay.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/LosingWindow.h"
+#include "game/ui/MyButton.h"
+#include "game/shell/SceneUI.h"
+#include "game/ui/VictoryWindow.h"
+
+namespace UI {
+
+namespace {
+
+using Engine::Vector2;
+using Engine::UI::RectTransform;
+
+const Engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
+const Engine::Color kButtonColor{0.98f, 0.74f, 0.18f, 1.0f};
+const Engine::Color kButtonTextColor{0.20f, 0.12f, 0.05f, 1.0f};
+const Engine::Color kBarBackColor{0.0f, 0.0f, 0.0f, 0.35f};
+const Engine::Color kBarFillColor{0.40f, 0.85f, 0.35f, 1.0f};
+
+const Engine::UI::Sprite& SpriteOf(Engine::UI::SpriteShape shape) { return Engine::UI::SpriteAtlas::Default().Get(shape); }
+
+// A rectangle anchored at `anchor` of its parent, `size` units, its pivot on the anchor.
+RectTransform& Place(Engine::SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform& rect = RectTransform::Of(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Engine::UI::Text& AddText(Engine::World& world, std::string name, Engine::Transform& parent, std::string_view text,
+                          int fontSize, Engine::Color color) {
+    Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
+    RectTransform::Of(object).Stretch();
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Transform& parent, std::string_view text,
+                             Vector2 anchor, Vector2 position, Vector2 size) {
+    Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
+    Place(object, anchor, position, size);
+    auto& image = object.AddComponent<Engine::UI::Image>();
+    image.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    image.SetType(Engine::UI::ImageType::Sliced);
+    object.AddComponent<Engine::UI::Button>();
+    auto& button = object.AddComponent<Buttons::MyButton>();
+    // The button's own tint shows its state; the colour stays in the label's contrast.
+    image.SetColor(Engine::Color::White);
+    Engine::SceneObject& face = world.CreateObject("Face", &object.GetTransform());
+    RectTransform::Of(face).Stretch(6.0f);
+    auto& faceImage = face.AddComponent<Engine::UI::Image>();
+    faceImage.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    faceImage.SetType(Engine::UI::ImageType::Sliced);
+    faceImage.SetColor(kButtonColor);
+    faceImage.SetRaycastTarget(false);
+    AddText(world, "Label", face.GetTransform(), text, 44, kButtonTextColor);
+    return button;
+}
+
+// A full-screen window on its own overlay canvas; hidden until the interface shows it.
+template <typename Window>
+Window& AddWindow(Engine::World& world, std::string name, Engine::Transform& parent, int sortingOrder) {
+    Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.SetRenderMode(Engine::UI::RenderMode::ScreenSpaceOverlay);
+    canvas.SetSortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
+    scaler.SetScaleMode(Engine::UI::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(SceneUITemplate::kReferenceResolution);
+    scaler.SetMatchWidthOrHeight(0.5f);
+    auto& group = object.AddComponent<Engine::UI::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetInteractable(false);
+    group.SetBlocksRaycasts(false);
+    return object.AddComponent<Window>();
+}
+
+void AddDimmer(Engine::World& world, Engine::Transform& parent) {
+    Engine::SceneObject& dimmer = world.CreateObject("Dimmer", &parent);
+    RectTransform::Of(dimmer).Stretch();
+    dimmer.AddComponent<Engine::UI::Image>().SetColor(kPanelColor);
+}
+
+ActionToPlay& AddPrompt(Engine::World& world, Engine::Transform& parent) {
+    Engine::SceneObject& object = world.CreateObject("TapToPlay", &parent);
+    RectTransform::Of(object).Stretch();
+    object.AddComponent<Engine::UI::CanvasGroup>();
+    object.AddComponent<Engine::UI::Image>().SetColor(Engine::Color::Clear);
+    object.AddComponent<Engine::UI::Button>();
+    auto& prompt = object.AddComponent<ActionToPlay>();
+
+    Engine::SceneObject& hand = world.CreateObject("Hand", &object.GetTransform());
+    Place(hand, {0.5f, 0.0f}, {0.0f, 420.0f}, {180.0f, 180.0f});
+    auto& handImage = hand.AddComponent<Engine::UI::Image>();
+    handImage.SetSprite(&SpriteOf(Engine::UI::SpriteShape::Hand));
+    handImage.SetPreserveAspect(true);
+    handImage.SetRaycastTarget(false);
+
+    Engine::SceneObject& caption = world.CreateObject("Caption", &object.GetTransform());
+    Place(caption, {0.5f, 0.0f}, {0.0f, 300.0f}, {900.0f, 110.0f});
+    AddText(world, "Text", caption.GetTransform(), "TAP TO PLAY", 64, Engine::Color::White);
+    return prompt;
+}
+
+Windows::GameWindow& BuildGameWindow(Engine::World& world, Engine::Transform& parent,
+                                     const SceneUITemplate::Timings& timings) {
+    auto& window = AddWindow<Windows::GameWindow>(world, "GameWindow", parent, SceneUITemplate::kGameWindowOrder);
+    window.SetTimings(timings.showDelay, timings.fadeInDuration, timings.fadeOutDuration);
+    Engine::Transform& root = window.GetTransform();
+
+    Engine::SceneObject& title = world.CreateObject("LevelTitle", &root);
+    Place(title, {0.5f, 1.0f}, {0.0f, -120.0f}, {900.0f, 110.0f});
+    Engine::UI::Text& levelText = AddText(world, "Text", title.GetTransform(), "LEVEL 1", 80, Engine::Color::White);
+
+    Engine::SceneObject& bar = world.CreateObject("Progress", &root);
+    Place(bar, {0.5f, 1.0f}, {0.0f, -250.0f}, {640.0f, 36.0f});
+    auto& back = bar.AddComponent<Engine::UI::Image>();
+    back.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    back.SetType(Engine::UI::ImageType::Sliced);
+    back.SetColor(kBarBackColor);
+    back.SetRaycastTarget(false);
+    Engine::SceneObject& fillObject = world.CreateObject("Fill", &bar.GetTransform());
+    RectTransform::Of(fillObject).Stretch(4.0f);
+    auto& fill = fillObject.AddComponent<Engine::UI::Image>();
+    fill.SetType(Engine::UI::ImageType::Filled);
+    fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    fill.SetFillOrigin(Engine::UI::FillOrigin::Left);
+    fill.SetFillAmount(0.0f);
+    fill.SetColor(kBarFillColor);
+    fill.SetRaycastTarget(false);
+
+    auto& restart = AddButton(world, "RestartButton", root, "RESTART", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 110.0f});
+    auto& settings = AddButton(world, "SettingsButton", root, "SETTINGS", {1.0f, 1.0f}, {-40.0f, -40.0f},
+                               {260.0f, 110.0f});
+    ActionToPlay& prompt = AddPrompt(world, root);
+
+    Windows::GameWindow::Parts parts;
+    parts.currentLevelText = &levelText;
+    parts.progressImage = &fill;
+    parts.restartButton = &restart;
+    parts.settingsButton = &settings;
+    parts.actionToPlay = &prompt;
+    window.Setup(parts, {timings.hideLevelTextInterval, timings.blockedControl, timings.hideViewTime});
+    return window;
+}
+
+Windows::VictoryWindow& BuildVictoryWindow(Engine::World& world, Engine::Transform& parent,
+                                           const SceneUITemplate::Timings& timings) {
+    auto& window = AddWindow<Windows::VictoryWindow>(world, "VictoryWindow", parent, SceneUITemplate::kResultWindowOrder);
+    window.SetTimings(timings.resultShowDelay, timings.fadeInDuration, timings.fadeOutDuration);
+    Engine::Transform& root = window.GetTransform();
+    AddDimmer(world, root);
+    Engine::SceneObject& title = world.CreateObject("Completed", &root);
+    Place(title, {0.5f, 0.5f}, {0.0f, 220.0f}, {1000.0f, 140.0f});
+    Engine::UI::Text& text = AddText(world, "Text", title.GetTransform(), "LEVEL 1 COMPLETED", 80, Engine::Color::White);
+    auto& button = AddButton(world, "ContinueButton", root, "CONTINUE", {0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 150.0f});
+    window.Setup(&button, &text);
+    return window;
+}
+
+Windows::LosingWindow& BuildLosingWindow(Engine::World& world, Engine::Transform& parent,
+                                         const SceneUITemplate::Timings& timings) {
+    auto& window = AddWindow<Windows::LosingWindow>(world, "LosingWindow", parent, SceneUITemplate::kResultWindowOrder);
+    window.SetTimings(timings.resultShowDelay, timings.fadeInDuration, timings.fadeOutDuration);
+    Engine::Transform& root = window.GetTransform();
+    AddDimmer(world, root);
+    Engine::SceneObject& title = world.CreateObject("Lost", &root);
+    Place(title, {0.5f, 0.5f}, {0.0f, 220.0f}, {1000.0f, 140.0f});
+    AddText(world, "Text", title.GetTransform(), "ALL PETS LOST", 80, Engine::Color::White);
+    auto& button = AddButton(world, "RestartButton", root, "RESTART", {0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 150.0f});
+    window.Setup(&button);
+    return window;
+}
+
+} // namespace
+
+SceneUI& SceneUITemplate::Build(Engine::World& world, const Timings& timings) {
+    Engine::SceneObject& root = world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
+        Engine::SceneObject& object = w.CreateObject("SceneUI");
+        auto& sceneUI = object.AddComponent<SceneUI>();
+        Windows::GameWindow& game = BuildGameWindow(w, object.GetTransform(), timings);
+        Windows::VictoryWindow& victory = BuildVictoryWindow(w, object.GetTransform(), timings);
+        Windows::LosingWindow& losing = BuildLosingWindow(w, object.GetTransform(), timings);
+        sceneUI.Setup(&game, &victory, &losing);
+        return object;
+    });
+    return *root.GetComponent<SceneUI>();
+}
+
+} // namespace UI
