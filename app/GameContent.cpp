@@ -22,6 +22,7 @@
 #include "game/pets/templates/PetTemplate.h"
 #include "game/player/camera/CameraRig.h"
 #include "game/player/input/TouchControls.h"
+#include "game/player/navigation/GpsArrow.h"
 #include "game/player/navigation/NavigationBaker.h"
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
@@ -35,6 +36,7 @@ void RegisterGameContent() {
     Infrastructure::TouchControls::RegisterTemplate();
     Gameplay::Characters::PlayerTemplate::RegisterTemplate();
     Gameplay::Characters::NavigationBaker::RegisterTemplate();
+    Gameplay::Characters::GpsArrow::RegisterTemplate();
     Gameplay::Characters::AlienTemplate::RegisterTemplates();
     Gameplay::Characters::AlienArea::RegisterTemplate();
     Gameplay::Characters::BossAlienArea::RegisterTemplate();

@@ -20,6 +20,7 @@
 #include "game/pets/spawn/RopeLeash.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/characters/CharacterAnimator.h"
+#include "game/player/navigation/PlayerGPS.h"
 #include "game/player/characters/Player.h"
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
@@ -61,6 +62,7 @@ void PetOwner::Setup(const Parts& parts, std::shared_ptr<const PetOwnerConfig> c
     _backpackModel = parts.backpackModel ? &parts.backpackModel->GetSceneObject() : nullptr;
     if (parts.backpackModel) _backpackScale = parts.backpackModel->GetLocalScale();
     _alienResourcePrefab = parts.alienResourcePrefab;
+    _playerGps = parts.playerGps;
     if (config) _config = std::move(config);
     _settings = std::move(settings);
 }
@@ -90,6 +92,7 @@ void PetOwner::Awake() {
 }
 
 void PetOwner::Start() {
+    ActivateGPS();
     Infrastructure::TouchInput::OnTap.Subscribe(this, &PetOwner::StartMove);
     Infrastructure::TouchInput::OnRelease.Subscribe(this, &PetOwner::EndMove);
     PlayerSavedData::OnUpgradeLevelChanged.Subscribe(this, &PetOwner::UpgradeLevelChanged);
@@ -324,6 +327,16 @@ void PetOwner::Respawn() {
 }
 
 void PetOwner::SetHouse(Engine::SceneObject* baseHouse) { _baseHouse = baseHouse; }
+
+void PetOwner::ActivateGPS() {
+    Engine::SceneObject* house = _baseHouse.Get();
+    PlayerGPS* gps = _playerGps.Get();
+    if (house && gps) gps->Activate(house->GetTransform());
+}
+
+void PetOwner::DeactivateGPS() {
+    if (PlayerGPS* gps = _playerGps.Get()) gps->Stop();
+}
 
 // ---------------------------------------------------------------- pets
 

@@ -35,6 +35,7 @@ class InteractionZone;
 class PetCage;
 class PhysicsMovement;
 class Player;
+class PlayerGPS;
 class PlayerUpgrades;
 
 class PetOwner : public Engine::Component,
@@ -57,6 +58,7 @@ public:
         AttackRadiusCircle* attackRadiusCircle = nullptr;
         Engine::Transform* ropePoint = nullptr;       // the owner's own transform when missing
         Engine::Transform* backpackModel = nullptr;   // swells when a body is put in
+        PlayerGPS* playerGps = nullptr;               // the guidance arrow home; none when missing
         std::string alienResourcePrefab = std::string(kDefaultAlienResourcePrefab);   // pooled body template
     };
     struct Settings {
@@ -94,6 +96,9 @@ public:
 
     // ---- ILevelCharacter
     void SetHouse(Engine::SceneObject* baseHouse) override;
+    // The guidance arrow towards the home circle, when the level has one; Deactivate removes it.
+    void ActivateGPS();
+    void DeactivateGPS();
     // Forgets every target and restarts both zones, so whatever still stands inside enters afresh.
     void Respawn() override;
     Engine::Event<>& LoseAllPetsEvent() override { return LoseAllPets; }
@@ -176,6 +181,7 @@ private:
     std::string _alienResourcePrefab = std::string(kDefaultAlienResourcePrefab);
     FallResourceTaker _fallResourceTaker;
     Engine::Ref<Engine::SceneObject> _baseHouse;
+    Engine::Ref<PlayerGPS> _playerGps;
 
     std::vector<PetInfoPtr> _pets;
     std::unique_ptr<Resources::PetOwnerBackpack> _backpack;

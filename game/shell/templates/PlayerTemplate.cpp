@@ -28,6 +28,7 @@
 #include "game/player/characters/Player.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/player/movement/PlayerMover.h"
+#include "game/player/navigation/PlayerGPS.h"
 #include "game/progression/PlayerUpgrades.h"
 
 namespace Gameplay::Characters {
@@ -221,6 +222,11 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
         owner.attackRadiusCircle = &circle;
         owner.ropePoint = &ropePoint.GetTransform();
         owner.backpackModel = model.GetTransform().Find("Backpack");
+        auto& gps = root.AddComponent<PlayerGPS>();
+        PlayerGPS::Settings gpsSettings;
+        gpsSettings.useNavMesh = true;
+        gps.Setup({&transform, nullptr}, gpsSettings);
+        owner.playerGps = &gps;
         auto& petOwner = root.AddComponent<PetOwner>();
         petOwner.Setup(owner, settings.owner);
         // Until the character carries a heap holder, a caught body flies straight into the backpack.
