@@ -10,6 +10,7 @@
 #include "game/aliens/boss/BossDoorTemplate.h"
 #include "game/aliens/templates/AlienTemplate.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
+#include "game/gates/LevelGates.h"
 #include "game/economy/objects/ResourceTemplate.h"
 #include "game/economy/views/ResourceHud.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
@@ -41,6 +42,7 @@ void RegisterGameContent() {
     Gameplay::Characters::AlienArea::RegisterTemplate();
     Gameplay::Characters::BossAlienArea::RegisterTemplate();
     Gameplay::Objects::BossDoorTemplate::RegisterTemplate();
+    Gameplay::Objects::LevelGates::RegisterTemplate();
     Gameplay::Characters::PetTemplate::RegisterTemplates();
     Gameplay::Characters::RopeLeashTemplate::RegisterTemplate();
     Gameplay::Characters::CaptivePetTemplate::RegisterTemplates();

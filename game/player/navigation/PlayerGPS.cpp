@@ -105,11 +105,18 @@ bool PlayerGPS::Point(GpsArrow& arrow) {
 
     const float distance = Engine::Distance(start, target);
     if (_settings.showDistance) ShowDistance(arrow, distance);
-    if (_settings.isHidable) arrow.SetAlpha((distance - _settings.hideDistance.x) / _settings.hideDistance.y);
+    if (_settings.isHidable) arrow.SetAlpha(FadeAlpha(distance));
 
     Engine::Transform* inner = arrow.Arrow();
     if (_settings.isMovable && inner && !Engine::Tweens::IsTweening(*inner)) Slide(*inner, Engine::Distance(start, towards));
     return true;
+}
+
+// A fade of no length shows the arrow whole past its start instead of dividing by zero.
+float PlayerGPS::FadeAlpha(float distance) const {
+    const Engine::Vector2 fade = _settings.hideDistance;
+    if (fade.y <= 0.0f) return distance > fade.x ? 1.0f : 0.0f;
+    return (distance - fade.x) / fade.y;
 }
 
 // The label is rewritten only when the whole metres change, so a standing arrow costs no text work.

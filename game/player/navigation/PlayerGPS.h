@@ -61,6 +61,7 @@ private:
     // One frame of the routine: false while the arrow must stay hidden.
     bool Point(GpsArrow& arrow);
     Engine::Transform& Parent() const;
+    float FadeAlpha(float distance) const;
     void ShowDistance(GpsArrow& arrow, float distance);
     void Slide(Engine::Transform& inner, float towards);
     Engine::SceneObject* CreateArrowObject();

@@ -62,15 +62,20 @@ TEST(PlayerGPS, FadesWithDistanceAndPointsAlongTheRoute) {
     struct Case {
         const char* name;
         Vector3 target;
+        float fadeLength;
         float alpha;
     };
     const Case cases[] = {
-        {"inside the fade start", Vector3(0.5f, 0.0f, 0.0f), 0.0f},
-        {"half way through the fade", Vector3(0.0f, 0.0f, 3.5f), 0.5f},
-        {"beyond the fade", Vector3(-7.0f, 0.0f, 0.0f), 1.0f},
+        {"inside the fade start", Vector3(0.5f, 0.0f, 0.0f), 5.0f, 0.0f},
+        {"half way through the fade", Vector3(0.0f, 0.0f, 3.5f), 5.0f, 0.5f},
+        {"beyond the fade", Vector3(-7.0f, 0.0f, 0.0f), 5.0f, 1.0f},
+        {"a fade of no length, past its start", Vector3(0.0f, 0.0f, -2.0f), 0.0f, 1.0f},
+        {"a fade of no length, before its start", Vector3(0.0f, 0.0f, 0.5f), 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        GpsScene scene(OnTheMesh());
+        PlayerGPS::Settings settings = OnTheMesh();
+        settings.hideDistance.y = c.fadeLength;
+        GpsScene scene(settings);
         scene.target.GetTransform().SetPosition(c.target);
         scene.gps->Activate(scene.target.GetTransform());
         scene.Frames(3);
