@@ -180,10 +180,16 @@ std::optional<AutoPlayer::Plan> AutoPlayer::ChooseForBoss(Alien& boss) {
     const bool hasHome = _view.HomeCircle().has_value();
     const float weakest = BossView::WeakestPetHealth(owner);
     if (_fighting && _boss.Get() == &boss) {
-        if (weakest >= kBossRetreatHealth || !hasHome) return Plan::FightBoss;
-        Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
+        // Catches on the way may have filled the backpack: the boss's body would no longer fit.
+        const bool fits = owner.IsBackpackAvailable(boss.Weight());
+        if ((weakest >= kBossRetreatHealth && fits) || !hasHome) return Plan::FightBoss;
+        if (fits) {
+            Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
+            _healing = true;
+        } else {
+            Engine::Log::Info("[AutoPlay] left the boss: its body would not fit in the backpack");
+        }
         _fighting = false;
-        _healing = true;
     }
     _fighting = false;
     // The pets heal in the home circle; only a full recovery is worth the walk back.

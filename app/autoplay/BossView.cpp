@@ -5,6 +5,7 @@
 #include "app/autoplay/GroundDistance.h"
 #include "engine/core/World.h"
 #include "game/aliens/Alien.h"
+#include "game/gates/LevelGates.h"
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/player/characters/Health.h"
 #include "game/pets/Pet.h"
@@ -27,6 +28,7 @@ void BossView::Look(const Engine::World& world, PetOwner* owner) {
     }
     if (!owner) {
         _areas.clear();
+        _gates.clear();
         return;
     }
     if (_lookedAt >= 0.0 && now - _lookedAt < kLookAgainInterval) return;
@@ -34,12 +36,23 @@ void BossView::Look(const Engine::World& world, PetOwner* owner) {
     world.FindObjectsOfType(_found);
     _areas.clear();
     for (BossAlienArea* area : _found) _areas.emplace_back(area);
+    world.FindObjectsOfType(_foundGates);
+    _gates.clear();
+    for (Gameplay::Objects::LevelGates* gate : _foundGates) _gates.emplace_back(gate);
+}
+
+bool BossView::IsBehindShutGate(const BossAlienArea& area) const {
+    const Engine::Vector3 at = area.GetTransform().GetPosition();
+    for (const auto& gate : _gates) {
+        if (gate && !gate->IsOpened() && Engine::Distance(gate->GetTransform().GetPosition(), at) < kGateReach) return true;
+    }
+    return false;
 }
 
 Alien* BossView::NearestBoss(Engine::Vector3 from) const {
     NearestPick<Alien*> nearest(from);
     for (const auto& area : _areas) {
-        if (!area) continue;
+        if (!area || IsBehindShutGate(*area)) continue;
         for (const auto& reference : area->Aliens()) {
             Alien* alien = reference.Get();
             if (alien && alien->IsAlive()) nearest.Offer(alien, alien->GetTransform().GetPosition());

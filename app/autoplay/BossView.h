@@ -1,6 +1,7 @@
 #pragma once
 // What the built-in player sees of the level's bosses: the living boss of each boss area, the reward
-// cage a beaten one left, and how fit the character's pets are for a fight. It only reads the scene. The boss areas are looked up again
+// cage a beaten one left, and how fit the character's pets are for a fight. A boss area behind a
+// gate that is still shut is out of reach, as a player would see it. It only reads the scene. The boss areas are looked up again
 // when a new character appears and every few seconds; between those looks it allocates nothing.
 #include <vector>
 
@@ -9,6 +10,10 @@
 
 namespace Engine {
 class World;
+}
+
+namespace Gameplay::Objects {
+class LevelGates;
 }
 
 namespace Gameplay::Characters {
@@ -23,6 +28,7 @@ namespace App {
 class BossView {
 public:
     static constexpr double kLookAgainInterval = 2.0;   // game seconds between looks for boss areas
+    static constexpr float kGateReach = 8.0f;           // world units from a gate to the area it closes
 
     // Once per frame, with the character of this level (null between levels).
     void Look(const Engine::World& world, Gameplay::Characters::PetOwner* owner);
@@ -39,7 +45,11 @@ public:
     static float WeakestPetHealth(const Gameplay::Characters::PetOwner& owner);
 
 private:
+    bool IsBehindShutGate(const Gameplay::Characters::BossAlienArea& area) const;
+
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
+    std::vector<Engine::Ref<Gameplay::Objects::LevelGates>> _gates;
+    std::vector<Gameplay::Objects::LevelGates*> _foundGates;   // kept, as _found
     std::vector<Engine::Ref<Gameplay::Characters::BossAlienArea>> _areas;
     std::vector<Gameplay::Characters::BossAlienArea*> _found;   // the look's buffer, kept
     double _lookedAt = -1.0;

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/storage/AuthoredData.h"
 #include "engine/ui/Text.h"
 #include "game/gates/LevelGates.h"
 #include "game/gates/LevelRequiredShow.h"
@@ -24,6 +25,10 @@ using Infrastructure::PlayerSavedData;
 
 struct GateScene : PlayerTesting::Scene {
     Testing::TestStore store;
+    // The character's tuning is read from the shipped assets.
+    struct SourceAssets {
+        SourceAssets() { Engine::AuthoredData::SetRoot(std::string(LEASHBOUND_SOURCE_DIR) + "/assets"); }
+    } assets;
     LevelGates* gate = nullptr;
     int opened = 0;
     Engine::EventToken openedToken = 0;

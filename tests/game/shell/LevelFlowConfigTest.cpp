@@ -66,7 +66,7 @@ public:
 };
 
 void RegisterAreaStandIn() {
-    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor"}) {
+    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor", "LevelGate"}) {
         Engine::Templates::Register(name, [name](Engine::World& world) -> Engine::SceneObject& {
             Engine::SceneObject& standIn = world.CreateObject(name);
             standIn.AddComponent<AreaStandIn>();
