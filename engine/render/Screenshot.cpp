@@ -44,10 +44,12 @@ bool Screenshot::SavePng(const Image& image, const std::filesystem::path& path) 
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
-    std::string error = "nothing was drawn";
-    if (!image.pixels.empty() &&
-        stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.pixels.data(), image.width * 4) != 0 &&
-        WriteWholeFile(path, encoded, error)) {
+    std::string error;
+    if (image.pixels.empty()) {
+        error = "nothing was drawn";
+    } else if (stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
+        error = "the picture could not be encoded";
+    } else if (WriteWholeFile(path, encoded, error)) {
         Log::Info("[Render] Screenshot written to " + path.string());
         return true;
     }

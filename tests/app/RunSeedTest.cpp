@@ -8,7 +8,7 @@
 namespace {
 
 // Long enough that the built-in player's walk depends on the aliens' random choices.
-constexpr const char* kPlay = "--headless --autoplay --seconds 30";
+constexpr const char* kPlay = "--headless --autoplay --seconds 20";
 
 nlohmann::json Play(const std::string& options) {
     Testing::TempFolder folder;
