@@ -1,14 +1,18 @@
 #include "app/GameApplication.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
 
+#include "app/FrameScreenshot.h"
 #include "app/GameContent.h"
 #include "app/InputScript.h"
+#include "app/LevelChoice.h"
 #include "app/RunCounters.h"
 #include "app/RunReport.h"
+#include "app/RunSeed.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -19,7 +23,6 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/PreferenceStore.h"
@@ -52,6 +55,7 @@ struct Session {
     const LaunchOptions& options;
     std::optional<InputScript> script;
     std::optional<AutoPlayer> autoPlayer;
+    std::optional<FrameScreenshot> screenshot;
     RunCounters counters;
     Engine::Window window;
     Engine::Renderer renderer;
@@ -96,12 +100,7 @@ void RunWindowed(Engine::World& world, Session& session) {
         const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowFrame);
         last = now;
         StepFrame(world, session, session.fixedFrames ? kFixedFrame : elapsed);
-        if (session.options.screenshot && world.GetTime().frameCount == session.options.atFrame) {
-            const auto image = Engine::Screenshot::Capture(session.window.DrawableSize());
-            if (!Engine::Screenshot::SavePng(image, *session.options.screenshot)) {
-                Engine::Log::Error("[Leashbound] Cannot write the screenshot " + session.options.screenshot->string());
-            }
-        }
+        if (session.screenshot) session.screenshot->AfterFrame(world.GetTime().frameCount, session.window.DrawableSize());
         session.window.SwapBuffers();
     }
     rendering.Attach(nullptr, nullptr);
@@ -124,8 +123,9 @@ bool OpenWindow(Session& session) {
 } // namespace
 
 int RunGame(const LaunchOptions& options) {
-    Session session{options, std::nullopt, std::nullopt, {}, {}, {}, {}, options.headless, false};
+    Session session{options, std::nullopt, std::nullopt, std::nullopt, {}, {}, {}, {}, options.headless, false};
     if (options.autoplay) session.autoPlayer.emplace();
+    if (options.screenshot) session.screenshot.emplace(*options.screenshot, options.atFrame);
     if (options.script) {
         std::string error;
         session.script = InputScript::Load(*options.script, error);
@@ -135,9 +135,16 @@ int RunGame(const LaunchOptions& options) {
         }
     }
 
-    Engine::Random::InitState(static_cast<int>(options.seed.value_or(Engine::Random::NextSeed())));
+    const std::uint64_t seed = RunSeed(options);
+    Engine::Random::InitSeed(seed);
     Engine::AuthoredData::SetRoot(options.assetsDir.value_or(LEASHBOUND_ASSETS_DIR));
     try {
+        // Checked before the save store keeps the index for later runs.
+        const std::string levelRefusal = options.level ? CheckLevelIndex(*options.level, AuthoredLevelCount()) : "";
+        if (!levelRefusal.empty()) {
+            std::fputs(RefusalText(levelRefusal).c_str(), stderr);
+            return 2;
+        }
         RegisterGameContent();
     } catch (const Engine::AuthoringError& error) {
         Engine::Log::Error(std::string("[Leashbound] The game cannot start on wrong data: ") + error.what());
@@ -165,7 +172,8 @@ int RunGame(const LaunchOptions& options) {
         } else {
             RunWindowed(world, session);
         }
-        const nlohmann::ordered_json report = BuildRunReport(world, &session.counters);
+        const nlohmann::ordered_json report = BuildRunReport(world, &session.counters, seed);
+        if (session.screenshot && session.screenshot->Status(world.GetTime().frameCount) != 0) status = 1;
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
     }

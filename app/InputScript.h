@@ -4,12 +4,19 @@
 //     {"time": 0.6, "type": "move", "x": 270, "y": 320},
 //     {"time": 2.0, "type": "up",   "x": 270, "y": 320},
 //     {"frame": 300, "type": "key", "key": "h"} ]
-// "time" is seconds of real time since the start (or "frame", a frame number); "pointer" defaults
-// to 0 (the mouse); positions are screen pixels from the bottom-left. Types: down, move, up, key
-// (a press and release), keydown, keyup, pause, resume, quit.
+// Each entry has "time" (seconds of real time since the start, 0 or more) or "frame" (a frame
+// number, the first frame being 1), and a "type": down, move, up, key (a press and release),
+// keydown, keyup, pause, resume, quit. Pointer events take "x" and "y" (screen pixels from the
+// bottom-left, 0 when absent) and "pointer" (the finger, 0 to 9; 0, the mouse, when absent); key
+// events take "key" (one character, or an SDL key code). Entries are replayed in list order, an
+// entry waiting for the ones before it, so times never go back, nor do frames; a script that
+// breaks a rule, names an unknown field or gives a field the wrong type is refused, naming the
+// entry and the field.
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/InputEvent.h"
@@ -28,9 +35,11 @@ public:
         Engine::InputEvent event;
     };
 
-    // Empty optional (and `error` set) for a missing or malformed file.
+    // Empty optional (and `error` set) for a missing or malformed file. The file is read as a
+    // stream and only the events are kept, so a long recording costs little more than its events.
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> Parse(std::istream& stream, std::string& error);
+    static std::optional<InputScript> Parse(std::string_view text, std::string& error);
 
     // Injects every entry that is due before the next frame of the world.
     void InjectDue(Engine::World& world);
@@ -38,6 +47,9 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
+    template <typename Input>
+    static std::optional<InputScript> ParseEvents(Input&& input, std::string& error);
+
     std::vector<Entry> _entries;
     size_t _next = 0;
 };

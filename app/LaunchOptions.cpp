@@ -26,6 +26,19 @@ bool ParseSeconds(const std::string& text, double& value) {
     }
 }
 
+// Options that are fine alone but cannot work together.
+std::string CheckCombinations(const LaunchOptions& options, bool atFrameGiven) {
+    if (options.screenshot && options.headless) {
+        return "--screenshot needs a window (it renders offscreen without a display): drop --headless";
+    }
+    if (atFrameGiven && !options.screenshot) return "--at-frame names the frame --screenshot saves: add --screenshot FILE";
+    if (options.screenshot && options.frames && options.atFrame > *options.frames) {
+        return "bad value '" + std::to_string(options.atFrame) + "' for --at-frame: the run ends at frame " +
+               std::to_string(*options.frames) + " (--frames)";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string Usage() {
@@ -36,19 +49,27 @@ std::string Usage() {
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"
            "  --save-dir DIR       keep the saved game in DIR instead of the user's data folder\n"
-           "  --seed N             seed the game's random numbers (a run is repeatable with the same seed)\n"
-           "  --level N            start at level index N (0 is the first level)\n"
+           "  --seed N             seed the game's random numbers, 0 to 2^64-1 (without it each run draws a\n"
+           "                       seed; the report shows the seed, so any run can be played again)\n"
+           "  --level N            start at level index N (0 is the first level; kept for later runs)\n"
            "  --report FILE        write a JSON summary of the game's state at exit\n"
            "  --assets-dir DIR     read authored data from DIR\n"
-           "  --script FILE        replay the timed input events in FILE (JSON, see README)\n"
+           "  --script FILE        replay the timed input events in FILE (a JSON list in time order, see README)\n"
            "  --screenshot FILE    save the frame given by --at-frame as a PNG (offscreen without a display)\n"
-           "  --at-frame N         the frame --screenshot saves (default 1)\n"
-           "  --help               show this text\n";
+           "  --at-frame N         the frame --screenshot saves, 1 being the first (default 1); the run stops\n"
+           "                       after it unless --frames or --seconds say otherwise\n"
+           "  --help               show this text\n"
+           "Exit status: 0 when the run went well; 1 when the game could not run or a file could not be written\n"
+           "(wrong authored data, a missing folder, a full disk, a screenshot frame the run never reached);\n"
+           "2 for a bad option, value or input script.\n";
 }
+
+std::string RefusalText(const std::string& reason) { return "leashbound: " + reason + "\n" + Usage(); }
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
     LaunchOptions& options = result.options;
+    bool atFrameGiven = false;
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags = {
         {"--help", &options.help}, {"-h", &options.help}, {"--headless", &options.headless}, {"--realtime", &options.realtime},
@@ -63,7 +84,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--assets-dir", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
-        {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; return true; }},
+        {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; atFrameGiven = true; return true; }},
     };
 
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -88,9 +109,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.realtime && !options.headless) options.realtime = false;   // a window always runs in real time
-    if (options.screenshot && options.headless) {
-        result.error = "--screenshot needs a window (it renders offscreen without a display): drop --headless";
-    }
+    result.error = CheckCombinations(options, atFrameGiven);
     return result;
 }
 

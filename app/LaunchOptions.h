@@ -17,13 +17,13 @@ struct LaunchOptions {
     std::optional<int> frames;             // stop after this many frames
     std::optional<double> seconds;         // stop after this much game time
     std::optional<std::filesystem::path> saveDir;
-    std::optional<std::uint64_t> seed;
-    std::optional<int> level;                      // start at this level index
+    std::optional<std::uint64_t> seed;     // all 64 bits play; absent: the run draws one
+    std::optional<int> level;                      // start at this level index (checked against the list at start)
     std::optional<std::filesystem::path> report;   // JSON summary written at exit
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> script;       // timed input events to replay
     std::optional<std::filesystem::path> screenshot;   // PNG of the frame --at-frame
-    int atFrame = 1;
+    int atFrame = 1;                                   // the first frame is 1; never past --frames
 };
 
 struct ParseResult {
@@ -34,5 +34,7 @@ struct ParseResult {
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments);
 std::string Usage();
+// What a refused command line prints before exiting with 2: the reason, then the usage.
+std::string RefusalText(const std::string& reason);
 
 } // namespace App

@@ -5,17 +5,24 @@
 
 #include "app/GameApplication.h"
 #include "app/LaunchOptions.h"
+#include "app/OutputChecks.h"
+#include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const App::ParseResult parsed = App::ParseLaunchOptions(arguments);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "leashbound: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
+        std::fputs(App::RefusalText(parsed.error).c_str(), stderr);
         return 2;
     }
     if (parsed.options.help) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
+    }
+    // Before the run, so a file that cannot be written does not cost the whole run first.
+    if (const std::string error = App::CheckOutputFiles(parsed.options); !error.empty()) {
+        Engine::Log::Error("[Leashbound] " + error);
+        return 1;
     }
     return App::RunGame(parsed.options);
 }

@@ -1,8 +1,7 @@
 #include "app/RunReport.h"
 
-#include <fstream>
-
 #include "app/RunCounters.h"
+#include "engine/base/FileOutput.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "game/economy/ResourceHandler.h"
@@ -70,10 +69,12 @@ nlohmann::ordered_json PerMember(Read read) {
 
 } // namespace
 
-nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCounters* counters) {
+nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCounters* counters,
+                                      std::optional<std::uint64_t> seed) {
     nlohmann::ordered_json report;
     report["frames"] = world.GetTime().frameCount;
     report["gameTime"] = world.GetTime().time;
+    if (seed) report["seed"] = *seed;
     report["level"] = LevelSection(world);
     report["player"] = PlayerSection(world);
     report["balance"] = PerMember<Infrastructure::Enums::ResourceType>(
@@ -93,10 +94,9 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
 }
 
 bool WriteRunReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
-    std::ofstream stream(file);
-    stream << report.dump(2) << '\n';
-    if (!stream) {
-        Engine::Log::Error("[Report] Cannot write " + file.string());
+    std::string error;
+    if (!Engine::WriteWholeFile(file, report.dump(2) + '\n', error)) {
+        Engine::Log::Error("[Report] Cannot write " + file.string() + ": " + error);
         return false;
     }
     return true;

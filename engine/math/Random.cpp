@@ -12,6 +12,7 @@ RandomGenerator& Global() {
 } // namespace
 
 void Random::InitState(int seed) { Global().InitState(static_cast<std::uint32_t>(seed)); }
+void Random::InitSeed(std::uint64_t seed) { Global().InitState(seed); }
 RandomGenerator::State Random::GetState() { return Global().GetState(); }
 void Random::SetState(const RandomGenerator::State& state) { Global().SetState(state); }
 

@@ -11,6 +11,8 @@ class Random {
 public:
     // The generator starts as if seeded with 0 until the game seeds it.
     static void InitState(int seed);
+    // A run's whole 64-bit seed; InitSeed(s) plays as InitState(s) for every s a 32-bit int holds.
+    static void InitSeed(std::uint64_t seed);
     static RandomGenerator::State GetState();
     static void SetState(const RandomGenerator::State& state);
 

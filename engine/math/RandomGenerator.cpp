@@ -19,9 +19,9 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 
 } // namespace
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) { InitState(seed); }
+RandomGenerator::RandomGenerator(std::uint64_t seed) { InitState(seed); }
 
-void RandomGenerator::InitState(std::uint32_t seed) {
+void RandomGenerator::InitState(std::uint64_t seed) {
     // SplitMix64 spreads nearby seeds over the whole state, as the generator's authors advise.
     std::uint64_t mix = seed;
     const std::uint64_t low = SplitMix64(mix);

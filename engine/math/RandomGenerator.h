@@ -18,9 +18,9 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
-    explicit RandomGenerator(std::uint32_t seed = 0);
+    explicit RandomGenerator(std::uint64_t seed = 0);
 
-    void InitState(std::uint32_t seed);
+    void InitState(std::uint64_t seed);   // every bit counts: seeds 1 and 2^32 + 1 give different streams
     State GetState() const { return _state; }
     void SetState(const State& state);
 

@@ -4,7 +4,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/base/FileOutput.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -37,13 +39,22 @@ Image Screenshot::Capture(Vector2Int size) {
 }
 
 bool Screenshot::SavePng(const Image& image, const std::filesystem::path& path) {
-    if (image.pixels.empty() ||
-        stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
-        Log::Error("[Render] Cannot write the screenshot " + path.string());
-        return false;
+    // Encoded in memory and written in one checked step: stb's own file writer ignores a failed write.
+    std::string encoded;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    std::string error;
+    if (image.pixels.empty()) {
+        error = "nothing was drawn";
+    } else if (stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
+        error = "the picture could not be encoded";
+    } else if (WriteWholeFile(path, encoded, error)) {
+        Log::Info("[Render] Screenshot written to " + path.string());
+        return true;
     }
-    Log::Info("[Render] Screenshot written to " + path.string());
-    return true;
+    Log::Error("[Render] Cannot write the screenshot " + path.string() + ": " + error);
+    return false;
 }
 
 } // namespace Engine

@@ -6,7 +6,8 @@ using App::ParseLaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
     const auto result = ParseLaunchOptions({"--headless", "--frames", "30", "--seconds", "2.5", "--save-dir", "saves",
-                                            "--seed", "42", "--report", "r.json", "--realtime", "--level", "1", "--autoplay"});
+                                            "--seed", "42", "--report", "r.json", "--realtime", "--level", "1", "--autoplay",
+                                            "--assets-dir", "data", "--script", "walk.json"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_TRUE(result.options.realtime);
@@ -17,14 +18,55 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(result.options.seed, 42u);
     EXPECT_EQ(result.options.report->string(), "r.json");
     EXPECT_EQ(result.options.level, 1);
+    EXPECT_EQ(result.options.assetsDir->string(), "data");
+    EXPECT_EQ(result.options.script->string(), "walk.json");
 }
 
-TEST(LaunchOptions, RejectsBadOptionsAndValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--nonsense"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seconds", "1.5s"},
-        {"--seconds", "nan"}, {"--seed", "-1"}, {"--level", "-2"}, {"--save-dir", ""}, {"headless"},
+TEST(LaunchOptions, ReadsTheScreenshotFrameAndEveryBitOfTheSeed) {
+    const auto shot = ParseLaunchOptions({"--screenshot", "shot.png", "--at-frame", "12", "--frames", "12"});
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.options.screenshot->string(), "shot.png");
+    EXPECT_EQ(shot.options.atFrame, 12) << "the last frame of the run can be pictured";
+    EXPECT_EQ(ParseLaunchOptions({"--screenshot", "shot.png"}).options.atFrame, 1);
+
+    EXPECT_EQ(ParseLaunchOptions({"--seed", "4294967297"}).options.seed, 4294967297u) << "not cut to 32 bits";
+    EXPECT_EQ(ParseLaunchOptions({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}).options.seed) << "no seed given: the run draws one";
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    const char* message;   // a fragment of the refusal
+};
+
+TEST(LaunchOptions, RefusesBadOptionsValuesAndCombinationsWithAReason) {
+    const BadCommandLine cases[] = {
+        {{"--nonsense"}, "unknown option '--nonsense'"},
+        {{"headless"}, "unknown option 'headless'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "bad value 'ten' for --frames"},
+        {{"--frames", "-3"}, "bad value '-3' for --frames"},
+        {{"--frames", "99999999999"}, "bad value '99999999999' for --frames"},
+        {{"--seconds", "1.5s"}, "for --seconds"},
+        {{"--seconds", "nan"}, "for --seconds"},
+        {{"--seed", "-1"}, "bad value '-1' for --seed"},
+        {{"--seed", "18446744073709551616"}, "for --seed"},
+        {{"--level", "-2"}, "bad value '-2' for --level"},
+        {{"--save-dir", ""}, "for --save-dir"},
+        {{"--at-frame", "0", "--screenshot", "a.png"}, "bad value '0' for --at-frame"},
+        {{"--at-frame", "5"}, "add --screenshot"},
+        {{"--headless", "--screenshot", "a.png"}, "drop --headless"},
+        {{"--screenshot", "a.png", "--frames", "10", "--at-frame", "50"}, "the run ends at frame 10"},
+        {{"--screenshot", "a.png", "--frames", "10", "--at-frame", "11"}, "the run ends at frame 10"},
     };
-    for (const auto& arguments : bad) {
-        EXPECT_FALSE(ParseLaunchOptions(arguments).ok()) << arguments.front();
+    for (const auto& [arguments, message] : cases) {
+        const auto result = ParseLaunchOptions(arguments);
+        EXPECT_FALSE(result.ok()) << arguments.front();
+        EXPECT_NE(result.error.find(message), std::string::npos) << "got: " << result.error;
     }
+}
+
+TEST(LaunchOptions, ARefusalShowsTheReasonThenTheUsage) {
+    const std::string text = App::RefusalText("unknown option '--x'");
+    EXPECT_EQ(text.rfind("leashbound: unknown option '--x'\nUsage: leashbound", 0), 0u) << text;
 }

@@ -30,6 +30,19 @@ TEST(Random, SameSeedGivesTheSameSequence) {
     EXPECT_NE(DrawMixture(), first);
 }
 
+TEST(Random, SixtyFourBitSeedsKeepTheirHighBits) {
+    Random::InitSeed(1);
+    const auto low = DrawMixture();
+    Random::InitSeed((std::uint64_t{1} << 32) + 1);
+    EXPECT_NE(DrawMixture(), low) << "a seed is not cut to 32 bits";
+    Random::InitState(1);
+    EXPECT_EQ(DrawMixture(), low) << "small seeds play as they always did";
+    Random::InitState(-5);
+    const auto negative = DrawMixture();
+    Random::InitSeed(static_cast<std::uint32_t>(-5));
+    EXPECT_EQ(DrawMixture(), negative);
+}
+
 TEST(Random, DrawsTheSameNumbersOnEveryPlatform) {
     // Pinned: a replay recorded on one machine must play the same on another.
     Random::InitState(12345);
