@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
@@ -21,6 +22,24 @@ void LevelBlock::RegisterTemplates() {
     Engine::Templates::Register(std::string(kObstacleTemplate),
                                 [](Engine::World& world) -> Engine::SceneObject& { return Build(world, Kind::Obstacle); });
 }
+
+namespace {
+
+constexpr float kBackdropSize = 400.0f;    // world units: past the far edge of every camera view
+constexpr float kBackdropDrop = 0.08f;     // below the ground's top, so the playable ground stands out
+constexpr Engine::Color kBackdropColor{0.43f, 0.58f, 0.35f, 1.0f};
+
+// The land beyond the level's ground: without it the screen shows empty sky under the horizon near
+// the level's edges. It is only seen: no collider, no navigation, no shadow of its own.
+void AddBackdrop(Engine::World& world, Engine::Transform& ground) {
+    Engine::SceneObject& backdrop =
+        Engine::CreatePrimitivePart(world, ground, "Backdrop", Engine::PrimitiveShape::Plane,
+                                    Engine::Vector3(0.0f, -kBackdropDrop, 0.0f),
+                                    Engine::Vector3(kBackdropSize, 1.0f, kBackdropSize), kBackdropColor);
+    backdrop.GetComponent<Engine::MeshRenderer>()->SetCastsShadow(false);
+}
+
+} // namespace
 
 Engine::SceneObject& LevelBlock::Build(Engine::World& world, Kind kind) {
     return world.Construct([kind](Engine::World& w) -> Engine::SceneObject& {
@@ -35,6 +54,7 @@ Engine::SceneObject& LevelBlock::Build(Engine::World& world, Kind kind) {
         block._collider = root.AddComponent<Engine::BoxCollider>();
         block._navigationSource = root.AddComponent<Engine::NavMeshSource>();
         block.Setup(kind, ground ? kGroundSize : kObstacleSize, ground ? kGroundColor : kObstacleColor);
+        if (ground) AddBackdrop(w, root.GetTransform());
         return root;
     });
 }
