@@ -42,6 +42,14 @@ MeshId RenderSystem::AddMesh(Mesh mesh) {
     return static_cast<MeshId>(_meshes.size() - 1);
 }
 
+MeshId RenderSystem::SharedMesh(const std::string& key, const std::function<Mesh()>& make) {
+    const auto found = _shared.find(key);
+    if (found != _shared.end()) return found->second;
+    const MeshId mesh = AddMesh(make());
+    _shared.emplace(key, mesh);
+    return mesh;
+}
+
 MeshId RenderSystem::Primitive(PrimitiveShape shape) {
     MeshId& primitive = _primitives[static_cast<std::size_t>(shape)];
     if (primitive == kNoMesh) primitive = AddMesh(MakePrimitive(shape));

@@ -4,6 +4,8 @@
 // so templates can make renderers in headless runs too; with no renderer attached it draws nothing.
 #include <array>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -35,9 +37,13 @@ public:
     Vector2Int ScreenSize() const { return _screenSize; }
 
     MeshId AddMesh(Mesh mesh);
+    // One mesh per key for the world's life: what every level load builds alike (a ground of one
+    // size, the home circle's ring) is made and uploaded once instead of once per load.
+    MeshId SharedMesh(const std::string& key, const std::function<Mesh()>& make);
     // The engine's standard shape at its default size, made on first request.
     MeshId Primitive(PrimitiveShape shape);
     const Mesh* GetMesh(MeshId mesh) const;
+    int MeshCount() const { return static_cast<int>(_meshes.size()); }
 
     Camera* MainCamera() const;
     // Runs after the scene is drawn, between the overlay's Begin and End.
@@ -70,6 +76,7 @@ private:
     std::vector<Mesh> _meshes;
     std::vector<MeshId> _uploaded;   // the attached renderer's id for each mesh, once uploaded
     std::array<MeshId, kPrimitiveShapeCount> _primitives = MakeUnset();
+    std::unordered_map<std::string, MeshId> _shared;
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;
     std::vector<DrawItemSource*> _sources;

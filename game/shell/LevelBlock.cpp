@@ -99,7 +99,10 @@ void LevelBlock::Awake() {
         if (_kind == Kind::Ground) {
             // Built at its size: a unit box stretched to a wide floor gets normals so long that
             // the lighting's reduced precision loses them, and the floor turns dark.
-            renderer->SetMesh(rendering.AddMesh(Engine::MeshFactory::Box(_size)));
+            const Engine::Vector3 size = _size;
+            const std::string key = "LevelBlock.Ground " + std::to_string(size.x) + " " + std::to_string(size.y) + " " +
+                                    std::to_string(size.z);
+            renderer->SetMesh(rendering.SharedMesh(key, [size] { return Engine::MeshFactory::Box(size); }));
         } else {
             renderer->SetMesh(rendering.Primitive(Engine::PrimitiveShape::Box));
             renderer->GetTransform().SetLocalScale(_size);

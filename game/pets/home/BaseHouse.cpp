@@ -90,7 +90,8 @@ Engine::SceneObject& BaseHouse::Build(Engine::World& world) {
         Engine::SceneObject& ring = w.CreateObject("Ring", &circle.GetTransform());
         ring.GetTransform().SetLocalScale(Vector3(1.0f, kRingFlatness, 1.0f));
         auto& ringRenderer = ring.AddComponent<Engine::MeshRenderer>();
-        ringRenderer.SetMesh(w.System<Engine::RenderSystem>().AddMesh(Engine::MeshFactory::Torus(1.0f, kRingTube, 64, 6)));
+        ringRenderer.SetMesh(w.System<Engine::RenderSystem>().SharedMesh(
+            "BaseHouse.Ring", [] { return Engine::MeshFactory::Torus(1.0f, kRingTube, 64, 6); }));
         ringRenderer.SetColor(kRingColor);
         ringRenderer.SetCastsShadow(false);
 

@@ -8,6 +8,9 @@
 #include "engine/storage/AuthoringError.h"
 #include "game/infrastructure/ILevelParameters.h"
 #include "game/infrastructure/UniqueID.h"
+#include "engine/render/RenderSystem.h"
+#include "game/pets/home/BaseHouse.h"
+#include "game/shell/LevelBlock.h"
 #include "game/shell/LevelLayout.h"
 #include "tests/support/TempFolder.h"
 
@@ -197,3 +200,20 @@ TEST(LevelLayoutAsset, TheTestGroundLoadsWithAGroundAndObstaclesAroundTheStart) 
 
 } // namespace
 } // namespace Infrastructure
+
+TEST(LevelBlocks, LoadingTheSameGroundAndHomeAgainAddsNoMeshes) {
+    Engine::World world;
+    Infrastructure::LevelBlock::RegisterTemplates();
+    Gameplay::Characters::BaseHouse::RegisterTemplate();
+    auto& rendering = world.System<Engine::RenderSystem>();
+    int meshesAfterFirstLoad = 0;
+    for (int load = 0; load < 10; ++load) {
+        Engine::SceneObject* ground = world.Instantiate(Infrastructure::LevelBlock::kGroundTemplate);
+        Engine::SceneObject* home = world.Instantiate(Gameplay::Characters::BaseHouse::kTemplateName);
+        world.Step(1.0f / 60.0f);
+        if (load == 0) meshesAfterFirstLoad = rendering.MeshCount();
+        EXPECT_EQ(rendering.MeshCount(), meshesAfterFirstLoad) << "load " << load;
+        world.DestroyImmediate(*ground);
+        world.DestroyImmediate(*home);
+    }
+}
