@@ -57,11 +57,12 @@ TEST_F(LevelBlocks, SizeAndColourShapeTheMeshAndTheCollider) {
     _world.Step(kFixedStep);
     std::vector<Engine::DrawItem> items;
     _world.System<Engine::RenderSystem>().GatherDrawItems(items);
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 4u) << "the ground, the land beyond it and two obstacles";
     EXPECT_FALSE(items[0].castsShadow) << "the ground receives shadows";
-    EXPECT_TRUE(items[1].castsShadow);
-    EXPECT_EQ(items[1].color, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(items[2].color, LevelBlock::kObstacleColor);
+    EXPECT_FALSE(items[1].castsShadow) << "nor does the land beyond it cast one";
+    EXPECT_TRUE(items[2].castsShadow);
+    EXPECT_EQ(items[2].color, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(items[3].color, LevelBlock::kObstacleColor);
 
     // The ground's top is its origin; an obstacle stands on its origin.
     auto& physics = _world.System<Engine::PhysicsWorld>();
