@@ -91,10 +91,18 @@ void Text::Populate(UiGeometry& geometry, const Rect& rect) {
     EnsureLayout(rect, measure);
     const Color color = GetColor();
     const std::string_view visible(_visible);
+    const auto size = static_cast<float>(_shownSize);
+    if (_shadowColor.a > 0.0f) {
+        const Vector2 offset(kShadowOffset * size, -kShadowOffset * size);
+        for (const Run& run : _runs) {
+            const float alpha = run.tagged ? run.color.a * color.a : color.a;
+            geometry.texts.push_back({visible.substr(run.start, run.length), run.position + offset, size,
+                                      _shadowColor.WithAlpha(_shadowColor.a * alpha), _font});
+        }
+    }
     for (const Run& run : _runs) {
         const Color runColor = run.tagged ? run.color.WithAlpha(run.color.a * color.a) : color;
-        geometry.texts.push_back({visible.substr(run.start, run.length), run.position,
-                                  static_cast<float>(_shownSize), runColor, _font});
+        geometry.texts.push_back({visible.substr(run.start, run.length), run.position, size, runColor, _font});
     }
 }
 

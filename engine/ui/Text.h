@@ -44,6 +44,13 @@ public:
     int GetBestFitMaxSize() const { return _maxSize; }
     void SetBestFitSizes(int minSize, int maxSize);
 
+    // A dark copy drawn under the text, `kShadowOffset` of the font size down and right, so light text
+    // stays readable over a light ground. Its alpha follows the text's; a clear colour draws none.
+    static constexpr float kShadowOffset = 0.06f;
+    static constexpr Color kDefaultShadowColor{0.0f, 0.0f, 0.0f, 0.55f};
+    Color GetShadowColor() const { return _shadowColor; }
+    void SetShadowColor(Color color) { _shadowColor = color; }
+
     // The string without its tags.
     const std::string& GetVisibleText();
     // The size the text is drawn at in its current rectangle (best fit's choice).
@@ -78,6 +85,7 @@ private:
     void Invalidate() { _layoutValid = false; }
 
     std::string _text;
+    Color _shadowColor = kDefaultShadowColor;
     int _fontSize = 14;
     int _font = 0;
     TextAnchor _alignment = TextAnchor::UpperLeft;

@@ -49,7 +49,11 @@ TEST(RichText, TagsBecomeSpansAndAnythingElseStaysText) {
 struct Label {
     UiScene scene;
     Text& text = scene.Add<Text>("label", {0, 0}, {400, 100});
-    Label() { text.SetFontSize(20); }
+    // The layout cases read the text's own runs; the shadow has a case of its own.
+    Label() {
+        text.SetFontSize(20);
+        text.SetShadowColor(Color::Clear);
+    }
     const UiDrawList& List() { return scene.Draw(); }
     std::vector<std::string> Runs() {
         std::vector<std::string> runs;
@@ -58,6 +62,21 @@ struct Label {
         return runs;
     }
 };
+
+TEST(Text, AShadowRunLiesUnderEachRunAndFadesWithTheText) {
+    Label label;
+    label.text.SetShadowColor(Text::kDefaultShadowColor);
+    label.text.SetText("Get <color=#ff0000>10</color> coins");
+    label.text.SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    EXPECT_EQ(label.Runs(), (std::vector<std::string>{"Get ", "10", " coins", "Get ", "10", " coins"}))
+        << "the shadow is drawn first, under the text";
+    const auto& runs = label.List().TextRuns();
+    const float offset = Text::kShadowOffset * 20.0f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(runs[i].position.x - runs[i + 3].position.x, offset, 1e-3f);
+        EXPECT_NEAR(runs[i].color.a, Text::kDefaultShadowColor.a * 0.5f, 1e-3f);
+    }
+}
 
 TEST(Text, ColourTagsStayInTheStringAndDrawAsColouredRuns) {
     Label label;
