@@ -67,4 +67,13 @@ bool PlayerPrefs::Save() {
     return store != nullptr && store->Save();
 }
 
+void PlayerPrefs::RequestSave() {
+    if (PreferenceStore* store = Store()) store->RequestSave();
+}
+
+bool PlayerPrefs::CanSave() {
+    PreferenceStore* store = Store();
+    return store != nullptr && store->CanSave();
+}
+
 } // namespace Engine

@@ -17,7 +17,12 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();   // the flush; see PreferenceStore::Save
+    static bool Save();   // the flush that waits for the disk; see PreferenceStore::Save
+    // Something worth keeping changed (a banked backpack, a purchase, a level-up, a cage): the frame loop
+    // flushes it in the background at the end of the frame. See PreferenceStore::FlushIfDue.
+    static void RequestSave();
+    // False when progress cannot reach the disk this session (see PreferenceStore::CanSave), and with no store.
+    static bool CanSave();
 };
 
 } // namespace Engine
