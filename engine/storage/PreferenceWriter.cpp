@@ -1,5 +1,8 @@
 #include "engine/storage/PreferenceWriter.h"
 
+#include <csignal>
+#include <pthread.h>
+
 namespace Engine {
 
 PreferenceWriter::~PreferenceWriter() {
@@ -38,6 +41,10 @@ PreferenceWriter::Result PreferenceWriter::Wait() {
 }
 
 void PreferenceWriter::Run() {
+    // Signals are the game thread's to handle (a quit request must reach the frame loop).
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     std::unique_lock lock(_mutex);
     for (;;) {
         // A commit that was started is finished even when the store is going away.
