@@ -244,6 +244,46 @@ TEST(PlayerPrefs, ForwardsToTheCurrentStore) {
     EXPECT_FALSE(store->HasKey("Name"));
 }
 
+struct RangeCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> store;
+    std::function<double()> read;
+    double expected;
+    int lines;   // said about the key
+};
+
+const RangeCase kRangeCases[] = {
+    {"an int below its range", [](PreferenceStore& s) { s.SetInt("Key", -3); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 0, 1},
+    {"an int above its range", [](PreferenceStore& s) { s.SetInt("Key", INT_MAX); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 10, 1},
+    {"an int within its range", [](PreferenceStore& s) { s.SetInt("Key", 10); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 10, 0},
+    {"an absent int reads its default", [](PreferenceStore&) {},
+     [] { return Engine::PlayerPrefs::GetInt("Key", 4, 0, 10); }, 4, 0},
+    {"a float below its range", [](PreferenceStore& s) { s.SetFloat("Key", -0.5f); },
+     [] { return Engine::PlayerPrefs::GetFloat("Key", 1.0f, 0.0f, 2.0f); }, 0, 1},
+    {"a flag of 2", [](PreferenceStore& s) { s.SetInt("Key", 2); },
+     [] { return Engine::PlayerPrefs::GetFlag("Key", true) ? 1 : 0; }, 0, 1},
+    {"a flag of 1", [](PreferenceStore& s) { s.SetInt("Key", 1); },
+     [] { return Engine::PlayerPrefs::GetFlag("Key", false) ? 1 : 0; }, 1, 0},
+    {"an absent flag reads its default", [](PreferenceStore&) {},
+     [] { return Engine::PlayerPrefs::GetFlag("Key", true) ? 1 : 0; }, 1, 0},
+};
+
+TEST(PlayerPrefs, ANumberOutsideItsRangeReadsTheNearestBoundAndSaysSoOnce) {
+    for (const RangeCase& range : kRangeCases) {
+        SCOPED_TRACE(range.name);
+        Testing::TestStore store;
+        range.store(store.Store());
+        Engine::ScopedLogCapture log;
+        EXPECT_EQ(range.read(), range.expected);
+        EXPECT_EQ(range.read(), range.expected) << "the bound replaced the stored value";
+        EXPECT_EQ(log.Count("\"Key\""), range.lines);
+        EXPECT_EQ(log.Lines().size(), static_cast<size_t>(range.lines));
+    }
+}
+
 TEST(PlayerPrefs, WithoutAStoreReadsDefaultsAndWarnsOnce) {
     PreferenceStore* previous = PreferenceStore::Current();
     PreferenceStore::SetCurrent(nullptr);
