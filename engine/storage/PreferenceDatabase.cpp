@@ -277,7 +277,9 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* select, std::string_view 
         if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) && std::isfinite(value) && std::abs(value) <= FLT_MAX) {
             return static_cast<float>(value);
         }
-        why = "a float holding " + (storage == SQLITE_FLOAT ? Format("the number {0}", value) : Describe(select, 2));
+        why = "a float holding " + (storage == SQLITE_FLOAT  ? Format("the number {0}", value)
+                                    : storage == SQLITE_NULL ? std::string("no value (what a NaN leaves)")
+                                                             : Describe(select, 2));
     } else if (type == kStringType) {
         if (storage == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));

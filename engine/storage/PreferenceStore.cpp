@@ -30,7 +30,6 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->_file = file;
     PreferenceDatabase::Opened opened = PreferenceDatabase::Open(file);
     store->_database = std::move(opened.database);
-    store->_readOnly = opened.readOnly;
     for (PreferenceDatabase::Row& row : opened.rows) {
         Entry& entry = store->_entries.emplace(std::move(row.key), Entry{std::move(row.value), false}).first->second;
         // Salvaged values that did not reach the fresh file yet go with the next flush.
@@ -191,11 +190,7 @@ bool PreferenceStore::IsSaving() const { return _writer && _writer->Busy(); }
 bool PreferenceStore::Save() {
     PickUpBackgroundResult(true);
     if (!HasPendingChanges()) return true;
-    if (!_database) {
-        Log::Error(Format("[PreferenceStore] Not saved: {0} {1}", _file.string(),
-                          _readOnly ? "cannot be written" : "could not be opened"));
-        return false;
-    }
+    if (!_database) return false;   // opening said why, once
     // The writer is idle, so this thread may use the connection.
     TakeSnapshot();
     const PreferenceDatabase::WriteResult result = _database->Write(_batch);

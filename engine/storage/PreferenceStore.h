@@ -63,8 +63,9 @@ public:
     bool IsSaving() const;   // a background flush was started and its result not yet picked up
 
     // The flush pause and quit call: waits for a background flush under way, then writes every change left in
-    // one durable transaction. False (logged) on failure; the changes stay pending for the next flush, as they
-    // do after a failed background flush (logged once until a flush succeeds again).
+    // one durable transaction. False on failure (logged, unless opening already said the file cannot be used);
+    // the changes stay pending for the next flush, as they do after a failed background flush (logged once
+    // until a flush succeeds again).
     bool Save();
     int SaveCount() const { return _saveCount; }   // flushes that wrote something
     bool HasPendingChanges() const { return _clearAll || _pendingCount > 0; }
@@ -108,7 +109,6 @@ private:
     bool _clearAll = false;
     bool _saveRequested = false;
     std::optional<double> _pendingSince;   // play seconds when FlushIfDue first saw the current changes
-    bool _readOnly = false;
     bool _refusingWrites = false;   // the last flush failed because the file or the disk refuses writes
     bool _failing = false;          // the last flush failed: said once until one succeeds
     int _saveCount = 0;
