@@ -4,11 +4,11 @@
 // PlayerPrefs; the frame loop calls FlushIfDue once a frame, and pause and quit call Save().
 //
 // What survives a crash or a kill:
-// - every value of a flush that finished: Save() returned true, or a background flush's result was picked up
-//   by FlushIfDue (SaveCount() grew); a kill during a flush leaves the state before it or after it, never a mix;
-// - a change nobody asked to keep is flushed at the latest kLongestUnsavedSeconds of play after it was made,
-//   and a change after RequestSave() at the end of that frame, so a kill loses at most those seconds and the
-//   commit under way;
+// - every value of a flush whose commit finished (Save() returned true; a background flush's shows as
+//   SaveCount() growing); a kill during a flush leaves the state before it or after it, never a mix;
+// - a change followed by RequestSave() is snapshotted at the end of its frame (or, while a commit is under way,
+//   at the end of the first frame after it), and any other change at the latest kLongestUnsavedSeconds of play
+//   after it was made; so a kill loses at most those seconds and the commit under way;
 // - nothing of a store that could not be written (see CanSave()): it plays on in memory.
 #include "engine/storage/PreferenceValue.h"
 
