@@ -10,6 +10,7 @@
 #include "app/GameContent.h"
 #include "app/InputScript.h"
 #include "app/LevelChoice.h"
+#include "app/QuitSignals.h"
 #include "app/RunCounters.h"
 #include "app/RunReport.h"
 #include "app/RunSeed.h"
@@ -41,7 +42,7 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;   // a stall (a dragged window) must not fast-forward the game
 
 bool ShouldStop(const Engine::World& world, const LaunchOptions& options) {
-    if (world.QuitRequested()) return true;
+    if (world.QuitRequested() || QuitSignals::Received()) return true;
     if (options.frames && world.GetTime().frameCount >= *options.frames) return true;
     if (options.seconds && world.GetTime().time >= *options.seconds - 1e-9) return true;
     // A screenshot run ends with its picture unless it was asked to go on.
@@ -62,6 +63,7 @@ struct Session {
     Engine::Overlay overlay;
     bool headless = false;
     bool fixedFrames = false;   // offscreen and screenshot runs step 1/60 s, so pictures are repeatable
+    Engine::PreferenceStore* store = nullptr;
 };
 
 void StepFrame(Engine::World& world, Session& session, float frameTime) {
@@ -69,6 +71,8 @@ void StepFrame(Engine::World& world, Session& session, float frameTime) {
     if (session.autoPlayer) session.autoPlayer->Play(world);
     world.Step(frameTime);
     session.counters.Observe(world);
+    // After the frame, so a change worth keeping made anywhere in it goes with this flush.
+    if (session.store) session.store->FlushIfDue(world.GetTime().unscaledTime);
 }
 
 void RunHeadless(Engine::World& world, Session& session) {
@@ -151,9 +155,11 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
 
+    const QuitSignals quitSignals;
     Engine::Device device(options.saveDir.value_or(std::filesystem::path{}));
     auto store = Engine::PreferenceStore::Open(device.SaveFolder() / "preferences.db");
     Engine::PreferenceStore::SetCurrent(store.get());
+    session.store = store.get();
     if (options.level) Infrastructure::Statistics::SetCurrentLevelIndex(*options.level);
 
     if (!session.headless && !OpenWindow(session)) {
@@ -172,6 +178,7 @@ int RunGame(const LaunchOptions& options) {
         } else {
             RunWindowed(world, session);
         }
+        if (QuitSignals::Received()) Engine::Log::Info(std::string("[Leashbound] Quitting on ") + QuitSignals::SignalName());
         const nlohmann::ordered_json report = BuildRunReport(world, &session.counters, seed);
         if (session.screenshot && session.screenshot->Status(world.GetTime().frameCount) != 0) status = 1;
         world.Quit();

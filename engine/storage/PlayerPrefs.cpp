@@ -1,7 +1,10 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferenceStore.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -20,7 +23,43 @@ PreferenceStore* Store() {
     return store;
 }
 
+template <typename T>
+T Clamped(PreferenceStore& store, std::string_view key, T value, T lowest, T highest) {
+    const T clamped = std::clamp(value, lowest, highest);
+    if (clamped == value) return value;
+    Log::Warning(Format("[PlayerPrefs] Stored \"{0}\" is {1}, {2} {3} where the game keeps it; reading {3}", key, value,
+                        value < lowest ? "below" : "above", clamped));
+    if constexpr (std::is_same_v<T, int>) {
+        store.SetInt(key, clamped);
+    } else {
+        store.SetFloat(key, clamped);
+    }
+    return clamped;
+}
+
 } // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue, int lowest, int highest) {
+    PreferenceStore* store = Store();
+    if (store == nullptr) return defaultValue;
+    return Clamped(*store, key, store->GetInt(key, defaultValue), lowest, highest);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue, float lowest, float highest) {
+    PreferenceStore* store = Store();
+    if (store == nullptr) return defaultValue;
+    return Clamped(*store, key, store->GetFloat(key, defaultValue), lowest, highest);
+}
+
+bool PlayerPrefs::GetFlag(std::string_view key, bool defaultValue) {
+    PreferenceStore* store = Store();
+    if (store == nullptr) return defaultValue;
+    const int value = store->GetInt(key, defaultValue ? 1 : 0);
+    if (value == 0 || value == 1) return value == 1;
+    Log::Warning(Format("[PlayerPrefs] Stored \"{0}\" is {1}, where the game keeps 1 or 0; reading 0", key, value));
+    store->SetInt(key, 0);
+    return false;
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     PreferenceStore* store = Store();
@@ -65,6 +104,15 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     PreferenceStore* store = Store();
     return store != nullptr && store->Save();
+}
+
+void PlayerPrefs::RequestSave() {
+    if (PreferenceStore* store = Store()) store->RequestSave();
+}
+
+bool PlayerPrefs::CanSave() {
+    PreferenceStore* store = Store();
+    return store != nullptr && store->CanSave();
 }
 
 } // namespace Engine

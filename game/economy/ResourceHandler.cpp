@@ -22,7 +22,7 @@ IntDataValueSavable& Entry(ResourceHandler::ResourceType type) {
     auto& entries = Entries();
     auto found = entries.find(type);
     if (found != entries.end()) return found->second;
-    return entries.try_emplace(type, Infrastructure::ToString(type)).first->second;
+    return entries.try_emplace(type, Infrastructure::ToString(type), 0).first->second;
 }
 
 int SaturatingAdd(int value, int added) {

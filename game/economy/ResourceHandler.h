@@ -2,7 +2,8 @@
 // The player's spendable balance: one saved integer per resource kind, changed only through these static
 // operations. Counters, windows and tutorials listen to its events; every purchase compares a price with
 // GetResourceCount and takes it with TrySubtractResource. Each kind is read from the store on first use and
-// saved under "IntDataValue " + its name ("IntDataValue Meat"); saving writes the store without flushing it.
+// saved under "IntDataValue " + its name ("IntDataValue Meat"); saving writes the store and asks for a flush. A
+// stored balance below 0 reads as 0, with a log line.
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "game/infrastructure/Enums.h"

@@ -98,13 +98,13 @@ std::optional<PlayerSpawner::SavedPosition> PlayerSpawner::LoadSavedPosition() {
 
 void PlayerSpawner::StoreSavedPosition(const SavedPosition& saved) {
     Engine::PlayerPrefs::SetString(kSavedPositionKey, ToRecordText(saved));
-    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::RequestSave();
 }
 
 void PlayerSpawner::ForgetSavedPosition() {
     if (!Engine::PlayerPrefs::HasKey(kSavedPositionKey)) return;
     Engine::PlayerPrefs::DeleteKey(kSavedPositionKey);
-    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::RequestSave();
 }
 
 std::string PlayerSpawner::ToRecordText(const SavedPosition& saved) {

@@ -1,7 +1,8 @@
 #pragma once
 // A preference store in its own temporary folder, installed as PreferenceStore::Current() (and so behind
 // PlayerPrefs) for a test's duration; the previously installed store comes back afterwards.
-// Reopen() simulates the next run of the game; OpenOnDisk() shows what a flush has really written.
+// Reopen() simulates the next run of the game; OpenOnDisk() shows what a flush has really written, and
+// FlushAtFrameEnd() the flush the frame loop makes of what the game asked to keep.
 // Header-only so that test_support itself needs no link to engine_storage.
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
@@ -38,6 +39,15 @@ public:
         _store = Engine::PreferenceStore::Open(_file);
         Engine::PreferenceStore::SetCurrent(_store.get());
         return *_store;
+    }
+
+    // What the frame loop does at the end of a frame: starts a flush if one is due (one was requested; no play
+    // time passes here) and waits for it. True when a flush ran.
+    bool FlushAtFrameEnd() {
+        _store->FlushIfDue(0.0);
+        const bool started = _store->IsSaving();
+        while (_store->IsSaving()) _store->FlushIfDue(0.0);
+        return started;
     }
 
     // An independent store on the same file (not installed): what is on disk right now.

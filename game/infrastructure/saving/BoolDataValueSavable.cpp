@@ -10,13 +10,14 @@ BoolDataValueSavable::BoolDataValueSavable(std::string saveKey)
 
 void BoolDataValueSavable::Load() {
     DataValueSavable::Load();
-    SetValue(Engine::PlayerPrefs::GetInt(_fullKey, 0) == 1);
+    SetValue(Engine::PlayerPrefs::GetFlag(_fullKey, false));
 }
 
 // Value() does not load here: the base Save marked the value loaded, so what is written is what is in memory.
 void BoolDataValueSavable::Save() {
     DataValueSavable::Save();
     Engine::PlayerPrefs::SetInt(_fullKey, Value() ? 1 : 0);
+    Engine::PlayerPrefs::RequestSave();
 }
 
 bool BoolDataValueSavable::HasSaving() const { return Engine::PlayerPrefs::HasKey(_fullKey); }

@@ -1,5 +1,6 @@
 #pragma once
-// A savable flag, stored as the integer 1 or 0 under "BoolDataValue " + key; only a stored 1 reads as true.
+// A savable flag, stored as the integer 1 or 0 under "BoolDataValue " + key; only a stored 1 reads as true (any
+// other stored value is logged).
 #include "game/infrastructure/saving/DataValueSavable.h"
 
 #include <string>

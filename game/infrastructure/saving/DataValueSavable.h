@@ -1,7 +1,8 @@
 #pragma once
 // A typed value bound to one preference-store key, for scene objects that persist their state (cages, heaps,
 // areas, the balance). It loads on the first read, raises OnChangeValue on every assignment (the load's too),
-// and writes back only when Save() is called; nothing here flushes the store to disk.
+// and writes back only when Save() is called. The typed savables' Save() also asks for a flush (the frame loop
+// commits it off the frame), since what they hold is progress worth keeping.
 #include "engine/core/Event.h"
 
 #include <string>

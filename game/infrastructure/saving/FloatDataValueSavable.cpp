@@ -17,6 +17,7 @@ void FloatDataValueSavable::Load() {
 void FloatDataValueSavable::Save() {
     DataValueSavable::Save();
     Engine::PlayerPrefs::SetFloat(_fullKey, Value());
+    Engine::PlayerPrefs::RequestSave();
 }
 
 bool FloatDataValueSavable::HasSaving() const { return Engine::PlayerPrefs::HasKey(_fullKey); }

@@ -2,6 +2,8 @@
 
 #include "engine/storage/PlayerPrefs.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Infrastructure {
@@ -33,35 +35,43 @@ std::optional<std::string_view> PlayerSavedData::UpgradeKey(UpgradeType type) {
 
 int PlayerSavedData::GetUpgradeLevel(UpgradeType type) {
     const std::optional<std::string_view> key = UpgradeKey(type);
-    return key ? PlayerPrefs::GetInt(*key, 0) : 0;
+    return key ? PlayerPrefs::GetInt(*key, 0, 0, std::numeric_limits<int>::max()) : 0;
 }
 
 void PlayerSavedData::SetUpgradeLevel(UpgradeType type, int value) {
     const std::optional<std::string_view> key = UpgradeKey(type);
     if (!key) return;
     PlayerPrefs::SetInt(*key, value);
-    PlayerPrefs::Save();
+    PlayerPrefs::RequestSave();
     OnUpgradeLevelChanged.Raise(type);
 }
 
-int PlayerSavedData::UnblockedPetCellCount() { return PlayerPrefs::GetInt(kUnlockedCellsKey, DefaultCellCount); }
+int PlayerSavedData::UnblockedPetCellCount() {
+    return PlayerPrefs::GetInt(kUnlockedCellsKey, DefaultCellCount, DefaultCellCount, std::numeric_limits<int>::max());
+}
 
 void PlayerSavedData::SetUnblockedPetCellCount(int value) {
     PlayerPrefs::SetInt(kUnlockedCellsKey, value);
-    PlayerPrefs::Save();
+    PlayerPrefs::RequestSave();
 }
 
-int PlayerSavedData::PetOwnerLevel() { return PlayerPrefs::GetInt(kOwnerLevelKey, 0); }
+int PlayerSavedData::PetOwnerLevel() { return PlayerPrefs::GetInt(kOwnerLevelKey, 0, 0, std::numeric_limits<int>::max()); }
+
+void PlayerSavedData::ClampPetOwnerLevel(int highest) { PlayerPrefs::GetInt(kOwnerLevelKey, 0, 0, std::max(highest, 0)); }
 
 void PlayerSavedData::SetPetOwnerLevel(int value) {
     PlayerPrefs::SetInt(kOwnerLevelKey, value);
+    PlayerPrefs::RequestSave();
     OnLevelChanged.Raise(value);
 }
 
-float PlayerSavedData::PetOwnerExperience() { return PlayerPrefs::GetFloat(kOwnerExperienceKey, 0.0f); }
+float PlayerSavedData::PetOwnerExperience() {
+    return PlayerPrefs::GetFloat(kOwnerExperienceKey, 0.0f, 0.0f, std::numeric_limits<float>::max());
+}
 
 void PlayerSavedData::SetPetOwnerExperience(float value) {
     PlayerPrefs::SetFloat(kOwnerExperienceKey, value);
+    PlayerPrefs::RequestSave();
     OnExperienceChanged.Raise(value);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game-wide counters under fixed store keys: the level number shown to the player, the index of the level
 // being played, and completion and tutorial progress. No cache: each read and write goes to the store, and
-// each write flushes at once, so a crash right after a level completes keeps the new level number.
+// each write asks for a flush at the end of the frame, so a crash right after a level completes keeps the new
+// level number. A stored count below what any run writes (a level number of 0) reads clamped, with a log line.
 namespace Infrastructure {
 
 class Statistics {

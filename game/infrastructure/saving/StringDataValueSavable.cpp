@@ -17,6 +17,7 @@ void StringDataValueSavable::Load() {
 void StringDataValueSavable::Save() {
     DataValueSavable::Save();
     Engine::PlayerPrefs::SetString(_fullKey, Value());
+    Engine::PlayerPrefs::RequestSave();
 }
 
 bool StringDataValueSavable::HasSaving() const { return Engine::PlayerPrefs::HasKey(_fullKey); }

@@ -25,6 +25,7 @@ void Vector2IntDataValueSavable::Load() {
 void Vector2IntDataValueSavable::Save() {
     PlayerPrefs::SetInt(_xKey, _value.x);
     PlayerPrefs::SetInt(_yKey, _value.y);
+    PlayerPrefs::RequestSave();
 }
 
 bool Vector2IntDataValueSavable::HasSaving() const { return PlayerPrefs::HasKey(_xKey) && PlayerPrefs::HasKey(_yKey); }

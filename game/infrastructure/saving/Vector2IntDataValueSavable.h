@@ -1,6 +1,7 @@
 #pragma once
 // A savable pair of integers: x under "Vector2IntXDataValue " + key and y under "Vector2IntYDataValue " + key.
-// Unlike DataValueSavable it raises no change event; it loads on the first read and writes only on Save().
+// Unlike DataValueSavable it raises no change event; it loads on the first read and writes only on Save(), which
+// also asks for a flush.
 #include "engine/math/Vector.h"
 
 #include <string>

@@ -190,8 +190,8 @@ void PetCage::BrokeCage() {
 }
 
 void PetCage::Open() {
-    // The opened flag goes into the store before the pet does, so the collection's save flushes both
-    // together: a kill in between can never free the same pet a second time.
+    // The opened flag goes into the store before the pet does, so both go with the same flush: a kill in
+    // between can never free the same pet a second time.
     if (_savable && _openedFlag) {
         _openedFlag->SetValue(true);
         _openedFlag->Save();

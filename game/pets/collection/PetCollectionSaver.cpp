@@ -128,7 +128,7 @@ std::optional<SavedPets> PetCollectionSaver::FromRecordText(std::string_view tex
 
 void PetCollectionSaver::SaveCollectionAndTeam(const std::vector<PetRecord>& collection, const TeamPetMap& team) const {
     Engine::PlayerPrefs::SetString(kSaveKey, ToRecordText(ToSavedPets(collection, team)));
-    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::RequestSave();
 }
 
 bool PetCollectionSaver::TryLoadCollectionAndTeam(SavedPets& saved) const {

@@ -75,6 +75,7 @@ void PetOwner::Setup(const Parts& parts, std::shared_ptr<const PetOwnerConfig> c
 
 void PetOwner::Awake() {
     if (!_config) _config = std::make_shared<const PetOwnerConfig>();
+    PlayerSavedData::ClampPetOwnerLevel(_config->MaxLevel() - 1);
     if (PhysicsMovement* movement = _physicsMovement.Get()) movement->SetSpeedMultiplier(MoveSpeed());
 
     _backpack = std::make_unique<Resources::PetOwnerBackpack>(BackpackCapacity(), _config->BackpackData(), this);

@@ -1,5 +1,6 @@
 // A flushed value must survive a kill, and a kill during a flush must leave the old or the new state, never
-// a mix. Each test runs the writer in a forked child and kills it with SIGKILL.
+// a mix, whether the flush is an explicit Save() or the frame loop's background flush. Each test runs the
+// writer in a forked child and kills it with SIGKILL.
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/base/Format.h"
@@ -68,29 +69,52 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     return verdict;
 }
 
-TEST(PreferenceStoreCrash, FlushedValueSurvivesAKillAndUnflushedValueDoesNot) {
-    Testing::TempFolder folder;
-    const auto file = folder.File("prefs.db");
-    const pid_t child = StartChild([&](const std::function<void()>& ready) {
-        auto store = PreferenceStore::Open(file);
-        store->SetInt("A", 1);
-        if (!store->Save()) _exit(2);
-        store->SetInt("B", 2);
-        ready();
-        pause();
-    });
-    ASSERT_GT(child, 0);
-    Kill(child);
+// How the child flushes; false when the flush failed.
+struct FlushMode {
+    const char* name;
+    std::function<bool(PreferenceStore&, double playSeconds)> flush;
+};
 
-    EXPECT_EQ(IntegrityCheck(file), "ok");
-    auto store = PreferenceStore::Open(file);
-    EXPECT_EQ(store->GetInt("A"), 1);
-    EXPECT_FALSE(store->HasKey("B"));
+const FlushMode kFlushModes[] = {
+    {"an explicit save", [](PreferenceStore& store, double) { return store.Save(); }},
+    {"a background flush",
+     [](PreferenceStore& store, double playSeconds) {
+         store.RequestSave();
+         store.FlushIfDue(playSeconds);
+         return true;
+     }},
+};
+
+TEST(PreferenceStoreCrash, FlushedValueSurvivesAKillAndUnflushedValueDoesNot) {
+    for (const FlushMode& mode : kFlushModes) {
+        SCOPED_TRACE(mode.name);
+        Testing::TempFolder folder;
+        const auto file = folder.File("prefs.db");
+        const pid_t child = StartChild([&](const std::function<void()>& ready) {
+            auto store = PreferenceStore::Open(file);
+            store->SetInt("A", 1);
+            if (!mode.flush(*store, 1.0)) _exit(2);
+            // Flushed once the frame loop has picked up the background flush's result.
+            while (store->IsSaving()) store->FlushIfDue(1.0);
+            if (store->SaveCount() != 1) _exit(2);
+            store->SetInt("B", 2);
+            ready();
+            pause();
+        });
+        ASSERT_GT(child, 0);
+        Kill(child);
+
+        EXPECT_EQ(IntegrityCheck(file), "ok");
+        auto store = PreferenceStore::Open(file);
+        EXPECT_EQ(store->GetInt("A"), 1);
+        EXPECT_FALSE(store->HasKey("B"));
+    }
 }
 
 // The child rewrites every key to its generation number and swaps one marker key per generation, flushing
-// each generation in one save (about 25 ms, so most kills land inside one); after the kill all keys must
-// agree with each other and with the one marker.
+// each generation in one save (about 25 ms, so most kills land inside one; a background flush skips the
+// generations made while it is under way); after the kill all keys must agree with each other and with the
+// one marker.
 TEST(PreferenceStoreCrash, KillDuringALargeFlushLeavesTheOldOrTheNewState) {
     constexpr int kKeys = 10000;
     std::vector<std::string> keys;
@@ -99,8 +123,9 @@ TEST(PreferenceStoreCrash, KillDuringALargeFlushLeavesTheOldOrTheNewState) {
     const auto marker = [](int generation) { return Engine::Format("Marker {0}", generation); };
     std::mt19937 random(20240601);
 
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(Engine::Format("round {0}", round));
+    for (int round = 0; round < 6; ++round) {
+        const FlushMode& mode = kFlushModes[round % 2];
+        SCOPED_TRACE(Engine::Format("round {0}, {1}", round, mode.name));
         Testing::TempFolder folder;
         const auto file = folder.File("prefs.db");
         {
@@ -117,7 +142,7 @@ TEST(PreferenceStoreCrash, KillDuringALargeFlushLeavesTheOldOrTheNewState) {
                 for (int index = 0; index < kKeys; ++index) store->SetInt(key(index), generation);
                 store->DeleteKey(marker(generation - 1));
                 store->SetInt(marker(generation), generation);
-                if (!store->Save()) _exit(2);
+                if (!mode.flush(*store, generation)) _exit(2);
             }
         });
         ASSERT_GT(child, 0);

@@ -44,11 +44,14 @@ std::vector<TypedCase> TypedCases() {
          kIntDefault, 0.1f, kStringDefault, true},
         {"negative zero float", "Zero", [](PreferenceStore& s) { s.SetFloat("Zero", -0.0f); }, kIntDefault, -0.0f,
          kStringDefault, true},
-        {"infinite float", "Far", [](PreferenceStore& s) { s.SetFloat("Far", INFINITY); }, kIntDefault, INFINITY,
-         kStringDefault, true},
-        {"not-a-number float", "Odd",
-         [](PreferenceStore& s) { s.SetFloat("Odd", std::numeric_limits<float>::quiet_NaN()); }, kIntDefault,
-         std::numeric_limits<float>::quiet_NaN(), kStringDefault, true},
+        {"a float that is not finite is refused", "Far", [](PreferenceStore& s) { s.SetFloat("Far", INFINITY); },
+         kIntDefault, kFloatDefault, kStringDefault, false},
+        {"not-a-number is refused and keeps the value before it", "Odd",
+         [](PreferenceStore& s) {
+             s.SetFloat("Odd", 2.5f);
+             s.SetFloat("Odd", std::numeric_limits<float>::quiet_NaN());
+         },
+         kIntDefault, 2.5f, kStringDefault, true},
         {"string", "Name", [](PreferenceStore& s) { s.SetString("Name", "hello world"); }, kIntDefault,
          kFloatDefault, "hello world", true},
         {"empty string is a value, not an absence", "Empty", [](PreferenceStore& s) { s.SetString("Empty", ""); },
@@ -92,12 +95,31 @@ void ExpectReads(const PreferenceStore& store, const TypedCase& c, const char* w
 
 TEST(PreferenceStore, TypedValuesReadBackInMemoryAndAfterRestart) {
     Testing::TestStore store;
+    Engine::ScopedLogCapture log;   // the refused floats and the reads of another type say so
     const std::vector<TypedCase> cases = TypedCases();
     for (const TypedCase& c : cases) c.write(store.Store());
     for (const TypedCase& c : cases) ExpectReads(store.Store(), c, "in memory");
     ASSERT_TRUE(store->Save());
     store.Reopen();
     for (const TypedCase& c : cases) ExpectReads(store.Store(), c, "after restart");
+}
+
+TEST(PreferenceStore, AValueOfAnotherTypeReadsTheDefaultWithOneLineNamingTheKey) {
+    Testing::TestStore store;
+    store->SetString("BoolDataValue PET CAGE 3", "yes");
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(store->GetInt("BoolDataValue PET CAGE 3", 0), 0);
+    EXPECT_EQ(store->GetInt("BoolDataValue PET CAGE 3", 0), 0);
+    EXPECT_EQ(store->GetFloat("BoolDataValue PET CAGE 3", 0.0f), 0.0f);
+    ASSERT_EQ(log.Lines().size(), 1u) << "once per key, not once per read";
+    EXPECT_NE(log.Lines().front().find("\"BoolDataValue PET CAGE 3\" holds a string, not an int"), std::string::npos)
+        << log.Lines().front();
+    EXPECT_EQ(store->GetString("BoolDataValue PET CAGE 3"), "yes") << "the value itself is kept";
+
+    store->SetInt("BoolDataValue PET CAGE 3", 1);
+    EXPECT_EQ(store->GetInt("BoolDataValue PET CAGE 3"), 1);
+    EXPECT_EQ(store->GetString("BoolDataValue PET CAGE 3", "none"), "none");
+    EXPECT_EQ(log.Lines().size(), 2u) << "a new value of another type is reported again";
 }
 
 TEST(PreferenceStore, ChangesWithoutSaveAreLostAtRestart) {
@@ -220,6 +242,46 @@ TEST(PlayerPrefs, ForwardsToTheCurrentStore) {
     EXPECT_FALSE(store->HasKey("Level"));
     Engine::PlayerPrefs::DeleteAll();
     EXPECT_FALSE(store->HasKey("Name"));
+}
+
+struct RangeCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> store;
+    std::function<double()> read;
+    double expected;
+    int lines;   // said about the key
+};
+
+const RangeCase kRangeCases[] = {
+    {"an int below its range", [](PreferenceStore& s) { s.SetInt("Key", -3); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 0, 1},
+    {"an int above its range", [](PreferenceStore& s) { s.SetInt("Key", INT_MAX); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 10, 1},
+    {"an int within its range", [](PreferenceStore& s) { s.SetInt("Key", 10); },
+     [] { return Engine::PlayerPrefs::GetInt("Key", 0, 0, 10); }, 10, 0},
+    {"an absent int reads its default", [](PreferenceStore&) {},
+     [] { return Engine::PlayerPrefs::GetInt("Key", 4, 0, 10); }, 4, 0},
+    {"a float below its range", [](PreferenceStore& s) { s.SetFloat("Key", -0.5f); },
+     [] { return Engine::PlayerPrefs::GetFloat("Key", 1.0f, 0.0f, 2.0f); }, 0, 1},
+    {"a flag of 2", [](PreferenceStore& s) { s.SetInt("Key", 2); },
+     [] { return Engine::PlayerPrefs::GetFlag("Key", true) ? 1 : 0; }, 0, 1},
+    {"a flag of 1", [](PreferenceStore& s) { s.SetInt("Key", 1); },
+     [] { return Engine::PlayerPrefs::GetFlag("Key", false) ? 1 : 0; }, 1, 0},
+    {"an absent flag reads its default", [](PreferenceStore&) {},
+     [] { return Engine::PlayerPrefs::GetFlag("Key", true) ? 1 : 0; }, 1, 0},
+};
+
+TEST(PlayerPrefs, ANumberOutsideItsRangeReadsTheNearestBoundAndSaysSoOnce) {
+    for (const RangeCase& range : kRangeCases) {
+        SCOPED_TRACE(range.name);
+        Testing::TestStore store;
+        range.store(store.Store());
+        Engine::ScopedLogCapture log;
+        EXPECT_EQ(range.read(), range.expected);
+        EXPECT_EQ(range.read(), range.expected) << "the bound replaced the stored value";
+        EXPECT_EQ(log.Count("\"Key\""), range.lines);
+        EXPECT_EQ(log.Lines().size(), static_cast<size_t>(range.lines));
+    }
 }
 
 TEST(PlayerPrefs, WithoutAStoreReadsDefaultsAndWarnsOnce) {

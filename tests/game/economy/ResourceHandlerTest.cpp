@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -107,10 +108,11 @@ TEST_F(ResourceHandlerTest, BalanceStopsAtTheLargestIntInsteadOfWrapping) {
     EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 0);
 }
 
-TEST_F(ResourceHandlerTest, AutoSaveWritesTheStoreAndLeavesTheFlushToItsOwner) {
+TEST_F(ResourceHandlerTest, AutoSaveWritesTheStoreAndAsksTheFrameLoopForAFlush) {
     ResourceHandler::AddResource(ResourceType::Meat, 7, true);
     EXPECT_EQ(store->GetInt("IntDataValue Meat", -1), 7);
-    EXPECT_FALSE(store.OpenOnDisk()->HasKey("IntDataValue Meat")) << "saving the balance does not flush";
+    EXPECT_TRUE(store->SaveRequested());
+    EXPECT_FALSE(store.OpenOnDisk()->HasKey("IntDataValue Meat")) << "saving the balance does not flush in the frame";
 
     ResourceHandler::AddResource(ResourceType::Money, 4, false);
     EXPECT_FALSE(store->HasKey("IntDataValue Money")) << "without autoSave only memory changes";
@@ -133,6 +135,32 @@ TEST_F(ResourceHandlerTest, SaveDataWritesOnlyTheKindsInUse) {
     EXPECT_EQ(store->GetInt("IntDataValue Money", -1), 4);
     EXPECT_FALSE(store->HasKey("IntDataValue Alien"));
     EXPECT_FALSE(store.OpenOnDisk()->HasKey("IntDataValue Money")) << "the bulk save does not flush either";
+}
+
+// Balances no run writes: read as 0 with one line naming the key, and counted up from there.
+TEST_F(ResourceHandlerTest, AStoredBalanceNoRunWritesReadsAsZeroWithOneLineNamingItsKey) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::PreferenceStore&)> store;
+    };
+    const Case cases[] = {
+        {"a negative balance", [](Engine::PreferenceStore& s) { s.SetInt("IntDataValue Money", -50); }},
+        {"a balance stored as text", [](Engine::PreferenceStore& s) { s.SetString("IntDataValue Money", "120"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.Reopen();
+        ResourceHandler::ResetEntries();
+        c.store(store.Store());
+        Engine::ScopedLogCapture log;
+        EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 0);
+        EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 0);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Count("\"IntDataValue Money\""), 1);
+        ResourceHandler::AddResource(ResourceType::Money, 5, true);
+        EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 5);
+        EXPECT_EQ(store->GetInt("IntDataValue Money"), 5);
+    }
 }
 
 TEST_F(ResourceHandlerTest, EachKindIsKeptUnderItsNameAndSurvivesTheNextRun) {

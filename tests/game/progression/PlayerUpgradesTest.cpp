@@ -78,7 +78,7 @@ TEST_F(PlayerUpgradesTest, APurchaseHappensOnlyWhenTheBalancePaysThePrice) {
     for (const auto [balance, bought] : kCases) {
         PlayerSavedData::SetUpgradeLevel(UpgradeType::BackpackCapacity, 0);
         SetBalance(ResourceType::Meat, balance);
-        const int flushes = store->SaveCount();
+        store.FlushAtFrameEnd();
         std::vector<UpgradeType> changes;
         const Engine::EventToken token =
             PlayerSavedData::OnUpgradeLevelChanged.Subscribe([&](UpgradeType type) { changes.push_back(type); });
@@ -89,7 +89,7 @@ TEST_F(PlayerUpgradesTest, APurchaseHappensOnlyWhenTheBalancePaysThePrice) {
         EXPECT_EQ(PlayerSavedData::GetUpgradeLevel(UpgradeType::BackpackCapacity), bought ? 1 : 0) << balance;
         EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Meat), bought ? balance - 30 : balance) << balance;
         EXPECT_EQ(changes.size(), bought ? 1u : 0u) << balance;
-        EXPECT_EQ(store->SaveCount(), bought ? flushes + 1 : flushes) << "a refused purchase writes nothing";
+        EXPECT_EQ(store.FlushAtFrameEnd(), bought) << "a refused purchase asks to keep nothing";
     }
 }
 
@@ -97,9 +97,10 @@ TEST_F(PlayerUpgradesTest, ThePaidBalanceReachesTheDiskWithTheNewLevel) {
     SetBalance(ResourceType::Meat, 100);
     ResourceHandler::SaveData();
     ASSERT_TRUE(upgrades.TryBuyNextLevel(UpgradeType::CaptureRadius));
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     const auto onDisk = store.OpenOnDisk();
     EXPECT_EQ(onDisk->GetInt("CaptureRadiusUpgrade", -1), 1);
-    EXPECT_EQ(onDisk->GetInt("IntDataValue Meat", -1), 90) << "the level's flush carries the saved balance";
+    EXPECT_EQ(onDisk->GetInt("IntDataValue Meat", -1), 90) << "the purchase's flush carries the paid balance";
 }
 
 TEST_F(PlayerUpgradesTest, TheLastLevelIsNeverCharged) {

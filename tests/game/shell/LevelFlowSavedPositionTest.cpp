@@ -105,7 +105,8 @@ TEST(LevelFlowSavedPosition, CompletingALevelForgetsItsSavedPlace) {
     scene.world.NotifyApplicationPause(true);
     scene.world.NotifyApplicationPause(false);
     scene.Win();
-    EXPECT_FALSE(scene.store.OpenOnDisk()->HasKey(kKey)) << "forgotten and flushed at the completion";
+    EXPECT_TRUE(scene.store.FlushAtFrameEnd());
+    EXPECT_FALSE(scene.store.OpenOnDisk()->HasKey(kKey)) << "forgotten at the completion, with its flush";
     scene.world.NotifyApplicationPause(true);
     scene.world.NotifyApplicationPause(false);
     EXPECT_FALSE(PlayerPrefs::HasKey(kKey)) << "a completed level saves no place";

@@ -48,7 +48,8 @@ TEST(LevelFlow, CompletingALevelShowsItsNumberAndAdvancesTheCounters) {
     EXPECT_EQ(CompletedTitle(scene), "LEVEL 1 COMPLETED");
     EXPECT_EQ(Statistics::CurrentLevelIndex(), 1);
     EXPECT_EQ(Statistics::PlayerLevel(), 2);
-    EXPECT_EQ(scene.store.OpenOnDisk()->GetInt("CurrentLevelNumber", -1), 1) << "the counters are flushed at once";
+    EXPECT_TRUE(scene.store.FlushAtFrameEnd()) << "the counters ask for a flush at once";
+    EXPECT_EQ(scene.store.OpenOnDisk()->GetInt("CurrentLevelNumber", -1), 1);
 
     scene.PressContinue();
     EXPECT_EQ(scene.Window(), "game");
@@ -133,7 +134,8 @@ TEST(LevelFlow, AStoredIndexOutsideTheListIsClampedForTheTemplateManager) {
         ASSERT_NE(scene.CurrentLevel(), nullptr) << c.stored;
         EXPECT_EQ(scene.Manager().CurrentLevelIndex(), c.played) << c.stored;
         EXPECT_EQ(scene.CurrentLevel()->GetSceneObject().GetName(), LevelName(c.played)) << c.stored;
-        EXPECT_EQ(Statistics::CurrentLevelIndex(), c.stored) << "the stored index is left as it was";
+        // An index past the list is left for a longer list; a negative one no run writes reads as 0.
+        EXPECT_EQ(Statistics::CurrentLevelIndex(), std::max(c.stored, 0)) << c.stored;
         scene.Win();
         EXPECT_EQ(Statistics::CurrentLevelIndex(), c.played == 2 ? 0 : c.played + 1) << c.stored;
     }

@@ -47,7 +47,7 @@ TEST(DataValueSavable, AssignmentBeforeTheFirstReadIsReplacedByTheStoredValue) {
     EXPECT_EQ(fresh.Value(), 0) << "the default, since nothing is stored";
 }
 
-TEST(DataValueSavable, SaveWritesTheAssignedValueWithoutLoadingOrFlushing) {
+TEST(DataValueSavable, SaveWritesTheAssignedValueWithoutLoadingAndAsksForAFlush) {
     Testing::TestStore store;
     store->SetInt("IntDataValue Level_Gate", 5);
     ASSERT_TRUE(store->Save());
@@ -56,8 +56,9 @@ TEST(DataValueSavable, SaveWritesTheAssignedValueWithoutLoadingOrFlushing) {
     value.Save();
     EXPECT_EQ(store->GetInt("IntDataValue Level_Gate"), 9);
     EXPECT_EQ(value.Value(), 9) << "saving marks it loaded";
-    EXPECT_EQ(store->SaveCount(), 1);
-    EXPECT_EQ(store.OpenOnDisk()->GetInt("IntDataValue Level_Gate"), 5);
+    EXPECT_EQ(store.OpenOnDisk()->GetInt("IntDataValue Level_Gate"), 5) << "not flushed by the save itself";
+    EXPECT_TRUE(store.FlushAtFrameEnd());
+    EXPECT_EQ(store.OpenOnDisk()->GetInt("IntDataValue Level_Gate"), 9);
 }
 
 TEST(DataValueSavable, AssigningTheSameValueRaisesAgain) {

@@ -22,7 +22,7 @@ TEST(PlayerSavedData, FreshInstallDefaults) {
     EXPECT_EQ(PlayerSavedData::PetOwnerExperience(), 0.0f);
 }
 
-TEST(PlayerSavedData, UpgradeLevelIsOnDiskWhenItsEventIsRaised) {
+TEST(PlayerSavedData, UpgradeLevelIsStoredWithItsFlushAskedForWhenItsEventIsRaised) {
     struct Case {
         UpgradeType type;
         const char* key;
@@ -34,17 +34,19 @@ TEST(PlayerSavedData, UpgradeLevelIsOnDiskWhenItsEventIsRaised) {
     };
     Testing::TestStore store;
     for (const auto [type, key] : kCases) {
-        int onDisk = -1;
+        bool requested = false;
         int readBack = -1;
         const Engine::EventToken token = PlayerSavedData::OnUpgradeLevelChanged.Subscribe([&](UpgradeType changed) {
             EXPECT_EQ(changed, type);
-            onDisk = store.OpenOnDisk()->GetInt(key, -1);
+            requested = store->SaveRequested();
             readBack = PlayerSavedData::GetUpgradeLevel(changed);
         });
         PlayerSavedData::SetUpgradeLevel(type, 4);
         PlayerSavedData::OnUpgradeLevelChanged.Unsubscribe(token);
-        EXPECT_EQ(onDisk, 4) << key;
+        EXPECT_TRUE(requested) << key;
         EXPECT_EQ(readBack, 4) << key;
+        EXPECT_TRUE(store.FlushAtFrameEnd()) << key;
+        EXPECT_EQ(store.OpenOnDisk()->GetInt(key, -1), 4) << key;
     }
 }
 
@@ -54,7 +56,7 @@ TEST(PlayerSavedData, WritingTheSameUpgradeLevelAgainRaisesAgain) {
     PlayerSavedData::SetUpgradeLevel(UpgradeType::MoveSpeed, 2);
     PlayerSavedData::SetUpgradeLevel(UpgradeType::MoveSpeed, 2);
     EXPECT_EQ(changes.Values, (std::vector<UpgradeType>{UpgradeType::MoveSpeed, UpgradeType::MoveSpeed}));
-    EXPECT_EQ(store->SaveCount(), 2);
+    EXPECT_TRUE(store->SaveRequested());
 }
 
 TEST(PlayerSavedData, UpgradeOutsideTheEnumerationReadsZeroAndWritesNothing) {
@@ -68,7 +70,7 @@ TEST(PlayerSavedData, UpgradeOutsideTheEnumerationReadsZeroAndWritesNothing) {
     EXPECT_EQ(store->SaveCount(), 0);
 }
 
-TEST(PlayerSavedData, OwnerLevelAndExperienceRaiseAtOnceAndWaitForTheNextFlush) {
+TEST(PlayerSavedData, OwnerLevelAndExperienceRaiseAtOnceAndAskForAFlush) {
     Testing::TestStore store;
     EventRecorder<int> levels(PlayerSavedData::OnLevelChanged);
     EventRecorder<float> experience(PlayerSavedData::OnExperienceChanged);
@@ -78,21 +80,21 @@ TEST(PlayerSavedData, OwnerLevelAndExperienceRaiseAtOnceAndWaitForTheNextFlush) 
     EXPECT_EQ(experience.Values, (std::vector<float>{12.5f}));
     EXPECT_EQ(PlayerSavedData::PetOwnerLevel(), 2);
     EXPECT_EQ(PlayerSavedData::PetOwnerExperience(), 12.5f);
-    EXPECT_EQ(store->SaveCount(), 0);
-    EXPECT_FALSE(store.OpenOnDisk()->HasKey("PET_OWNER_LEVEL"));
+    EXPECT_FALSE(store.OpenOnDisk()->HasKey("PET_OWNER_LEVEL")) << "on disk with the frame's flush";
 
-    PlayerSavedData::SetUpgradeLevel(UpgradeType::GroupCapture, 1);
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     const auto disk = store.OpenOnDisk();
     EXPECT_EQ(disk->GetInt("PET_OWNER_LEVEL"), 2);
     EXPECT_EQ(disk->GetFloat("PET_OWNER_EXPERIENCE"), 12.5f);
 }
 
-TEST(PlayerSavedData, UnlockedCellsFlushAndRaiseNothing) {
+TEST(PlayerSavedData, UnlockedCellsAskForAFlushAndRaiseNothing) {
     Testing::TestStore store;
     EventRecorder<UpgradeType> upgrades(PlayerSavedData::OnUpgradeLevelChanged);
     EventRecorder<int> levels(PlayerSavedData::OnLevelChanged);
     PlayerSavedData::SetUnblockedPetCellCount(5);
     EXPECT_EQ(PlayerSavedData::UnblockedPetCellCount(), 5);
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_EQ(store.OpenOnDisk()->GetInt("UNLOCK_PET_CELL_COUNT"), 5);
     EXPECT_TRUE(upgrades.Values.empty());
     EXPECT_TRUE(levels.Values.empty());

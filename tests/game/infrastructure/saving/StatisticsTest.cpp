@@ -42,7 +42,7 @@ TEST(Statistics, OnlyAStoredOneReadsAsTrue) {
     }
 }
 
-TEST(Statistics, EveryWriteIsOnDiskBeforeItReturns) {
+TEST(Statistics, EveryWriteAsksForTheFlushThatPutsItOnDisk) {
     struct Case {
         const char* key;
         std::function<void()> write;
@@ -63,7 +63,7 @@ TEST(Statistics, EveryWriteIsOnDiskBeforeItReturns) {
     for (const Case& c : cases) {
         Testing::TestStore store;
         c.write();
-        EXPECT_EQ(store->SaveCount(), 1) << c.key;
+        EXPECT_TRUE(store.FlushAtFrameEnd()) << c.key;
         EXPECT_EQ(store.OpenOnDisk()->GetInt(c.key, -100), c.stored) << c.key;
         EXPECT_EQ(c.readBack(), c.stored) << c.key;
     }
@@ -73,6 +73,7 @@ TEST(Statistics, FalseIsStoredAsZero) {
     Testing::TestStore store;
     Statistics::SetTutorialCompleted(true);
     Statistics::SetTutorialCompleted(false);
+    store.FlushAtFrameEnd();
     EXPECT_EQ(store.OpenOnDisk()->GetInt("TutorialCompleted", -100), 0);
 }
 

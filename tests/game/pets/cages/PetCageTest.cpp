@@ -262,6 +262,7 @@ TEST(PetCage, TheOpenedFlagIsInTheStoreBeforeThePetAndBothReachTheDiskInOneFlush
     ASSERT_TRUE(cage.Opened());
     EXPECT_EQ(flagWhenAdded, 1);
 
+    EXPECT_TRUE(scene.store.FlushAtFrameEnd());
     const auto disk = scene.store.OpenOnDisk();
     EXPECT_EQ(disk->GetInt(flagKey, 0), 1);
     ASSERT_TRUE(disk->HasKey(kSavedPetsKey));
@@ -285,6 +286,7 @@ TEST(PetCage, AnOpenedCageIsGoneAfterARestartAndARewardCageIsNeverStored) {
     EXPECT_EQ(scene.collection->AllPetsCount(), 2);
     EXPECT_FALSE(scene.store->HasKey("BoolDataValue " + PetCage::SaveKey(reward.SaveIndex())));
 
+    scene.store.FlushAtFrameEnd();
     scene.Restart();
     Engine::Ref<PetCage> opened(&scene.AddCage(kDoberman));
     Engine::Ref<PetCage> other(&scene.AddCage(R"({"saveIndex": 4, "petType": "Doberman"})", -kAside));

@@ -62,6 +62,7 @@ TEST_F(PetCollectionSaverTest, UnreadableTextIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(SavedText(), broken) << "nothing is overwritten before the next save";
 
     collection->SavePets();
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_EQ(store.OpenOnDisk()->GetString("PlayerSavedPets.unreadable"), broken) << "flushed with the new save";
 }
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(PetCollectionTest, FirstStartFillsTheTeamAndCollectionAndWritesNothingUntilASave) {
     config.SetStartPets({SmallPet(PetType::GermanShepherd), SmallPet(PetType::JackRussellTerrier, 2)});
     config.SetStartCollectionPets({SmallPet(PetType::Doberman)});
-    const int flushes = store->SaveCount();
+    store.FlushAtFrameEnd();
     Make();
 
     EXPECT_EQ(collection->TeamPets().Count(), 2);
@@ -49,9 +49,10 @@ TEST_F(PetCollectionTest, FirstStartFillsTheTeamAndCollectionAndWritesNothingUnt
     EXPECT_EQ(events, (std::vector<std::string>{"+collection R1", "+collection R2", "-collection R2", "+team R2 at -1",
                                                 "+collection R3", "-collection R3", "+team R3 at -1"}));
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("PlayerSavedPets"));
-    EXPECT_EQ(store->SaveCount(), flushes);
+    EXPECT_FALSE(store.FlushAtFrameEnd()) << "nothing asked to be kept";
 
     collection->SavePets();
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_EQ(store.OpenOnDisk()->GetString("PlayerSavedPets"),
               R"({"TeamPets":[{"PetType":0,"PetStage":0,"PetState":{"Level":0}},{"PetType":2,"PetStage":0,"PetState":{"Level":2}}],)"
               R"("CollectionPets":[{"PetType":1,"PetStage":0,"PetState":{"Level":0}}]})");
@@ -78,6 +79,7 @@ TEST_F(PetCollectionTest, SaveThenLoadKeepsTeamOrderWithAFreedPlaceAndCollection
         R"({"TeamPets":[{"PetType":0,"PetStage":0,"PetState":{"Level":1}},{"PetType":0,"PetStage":1,"PetState":{"Level":4}},)"
         R"({"PetType":2,"PetStage":2,"PetState":{"Level":3}}],"CollectionPets":[{"PetType":1,"PetStage":1,"PetState":{"Level":2}},)"
         R"({"PetType":2,"PetStage":0,"PetState":{"Level":5}}]})";
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_EQ(store.OpenOnDisk()->GetString("PlayerSavedPets"), expected);
 
     world.DestroyImmediate(collection->GetSceneObject());
@@ -103,8 +105,8 @@ TEST_F(PetCollectionTest, AFreedPetJoinsTheTeamWhileItHasAPlaceElseTheCollection
     EXPECT_EQ(collection->TeamPets().Count(), 3) << "the team is full";
     ASSERT_EQ(collection->CollectionPets().size(), 1u);
     EXPECT_EQ(collection->CollectionPets().front()->State->Level, 2);
-    EXPECT_NE(store.OpenOnDisk()->GetString("PlayerSavedPets").find(R"("CollectionPets":[{"PetType":1)"), std::string::npos)
-        << "flushed at once";
+    EXPECT_TRUE(store.FlushAtFrameEnd()) << "a flush asked for at once";
+    EXPECT_NE(store.OpenOnDisk()->GetString("PlayerSavedPets").find(R"("CollectionPets":[{"PetType":1)"), std::string::npos);
 }
 
 TEST_F(PetCollectionTest, APetFreedBeforeLoadingJoinsTheStoredPetsInsteadOfReplacingThem) {
@@ -117,6 +119,7 @@ TEST_F(PetCollectionTest, APetFreedBeforeLoadingJoinsTheStoredPetsInsteadOfRepla
     collection->TryAddNewPet(SmallPet(PetType::Doberman));
     ASSERT_EQ(collection->TeamPets().Count(), 2);
     EXPECT_EQ(TeamRecords().front()->State->Level, 7);
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_EQ(store.OpenOnDisk()->GetString("PlayerSavedPets"),
               R"({"TeamPets":[{"PetType":0,"PetStage":1,"PetState":{"Level":7}},{"PetType":1,"PetStage":0,"PetState":{"Level":0}}],"CollectionPets":[]})");
 }
@@ -212,6 +215,7 @@ TEST_F(PetCollectionTest, LevellingUpChargesTheCostAndIsRefusedFreeAtTheLastLeve
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(pet->State->Level, lastLevel) << "the pet shares the record's state";
     EXPECT_EQ(petLevelUpdates, 1);
+    EXPECT_TRUE(store.FlushAtFrameEnd());
     EXPECT_NE(store.OpenOnDisk()->GetString("PlayerSavedPets").find("\"Level\":" + std::to_string(lastLevel)), std::string::npos);
 
     Give(1000000);
@@ -280,7 +284,7 @@ TEST_F(PetCollectionTest, RespawnRevivesOnlyDeadTeamPets) {
     ASSERT_EQ(owner->PetsCount(), 1);
 
     events.clear();
-    const int flushes = store->SaveCount();
+    store.FlushAtFrameEnd();
     collection->RespawnPets();
     EXPECT_EQ(events, std::vector<std::string>{"updated R1"});
     Pet* revived = collection->TeamPets().PetOf(dying);
@@ -289,13 +293,12 @@ TEST_F(PetCollectionTest, RespawnRevivesOnlyDeadTeamPets) {
     EXPECT_EQ(revived->State, dying->State);
     EXPECT_EQ(collection->TeamPets().PetOf(alive), alivePet);
     EXPECT_EQ(owner->PetsCount(), 2);
-    EXPECT_GT(store->SaveCount(), flushes);
+    EXPECT_TRUE(store.FlushAtFrameEnd());
 
     events.clear();
-    const int afterRevival = store->SaveCount();
     collection->RespawnPets();
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(store->SaveCount(), afterRevival) << "nothing revived, nothing saved";
+    EXPECT_FALSE(store.FlushAtFrameEnd()) << "nothing revived, nothing saved";
 }
 
 TEST(PetCollectionConfigAsset, TheShippedConfigStartsWithSmallPetsAndThreeFreeCells) {

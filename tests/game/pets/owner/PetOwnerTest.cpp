@@ -240,7 +240,7 @@ TEST(PetOwner, ExperienceLevelsUpOnceAndStopsAtTheLastLevel) {
         {0, 0.0f, 150.0f, 1, 0.0f},    // the surplus is dropped
         {0, 50.0f, 30.0f, 0, 80.0f},   {0, 50.0f, 50.0f, 1, 0.0f},
         {1, 0.0f, 150.0f, 1, 150.0f},  {1, 0.0f, 450.0f, 2, 0.0f},   // one level per call
-        {2, 10.0f, 500.0f, 2, 10.0f},  {-1, 0.0f, 120.0f, 0, 0.0f},  // a damaged level reads the first threshold
+        {2, 10.0f, 500.0f, 2, 10.0f},  {-1, 0.0f, 120.0f, 1, 0.0f},  // a damaged level reads as level 0
     };
     OwnerScene scene;
     for (const ExperienceCase& test : kCases) {
