@@ -240,6 +240,7 @@ void World::RunDestroyCalls(Component& component) {
     DeactivateComponent(component);
     component._destroyed = true;
     if (component._awoken) SafeCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+    component._lifeConnections.DisconnectAll();
     component.MarkDestroyed();
     _listsNeedCompaction = true;
 }
@@ -268,6 +269,7 @@ void World::RunDestroyCalls(SceneObject& object) {
             if (component._destroyed) continue;
             component._destroyed = true;
             if (component._awoken) SafeCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+            component._lifeConnections.DisconnectAll();
             component.MarkDestroyed();
         }
         node->MarkDestroyed();
