@@ -96,6 +96,8 @@ struct PoolAccess {
     static void Park(TemplateRecord& record, IPoolable& item) {
         if (item._parked) return;
         item._parked = true;
+        // Its loan ends as it enters the queue: handles taken so far read as gone, also after the next loan.
+        if (auto* object = dynamic_cast<Engine::Object*>(&item)) object->BumpGeneration();
         record.queue.Push({&item, item.PoolLifeToken()});
     }
 
