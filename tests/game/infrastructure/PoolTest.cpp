@@ -158,6 +158,12 @@ TEST_F(PoolTest, HandlesFromAnEarlierLoanReadGoneWhileTheItemsOwnWiringStays) {
     EXPECT_TRUE(secondLoan);
     EXPECT_TRUE(itsObject) << "only the pooled item's handles follow its loans";
     EXPECT_EQ(LogOf(*coin).restarts, 1) << "its parts' subscriptions went on";
+
+    PoolItem& stray = world.CreateObject("Not the pool's").AddComponent<PoolItem>();
+    const Ref<PoolItem> strayRef(stray);
+    stray.Release(true);
+    EXPECT_FALSE(strayRef) << "an item the pool did not make is released for its holders too";
+    EXPECT_EQ(Parked("Coin"), 0u);
 }
 
 TEST_F(PoolTest, ReleasingTwiceParksOnce) {
