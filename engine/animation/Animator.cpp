@@ -358,7 +358,7 @@ void Animator::CallBehaviours(const Playback& playback, BehaviourHook hook) {
 void Animator::OnEvent(std::string_view eventName, Component& receiver, std::function<void()> handler) {
     if (!handler) return;
     if (_dispatchDepth == 0) CompactHandlers();
-    _handlers.push_back({HashAnimatorName(eventName), Ref<Component>(receiver), std::move(handler), false});
+    _handlers.push_back({HashAnimatorName(eventName), LifetimeRef<Component>(receiver), std::move(handler), false});
 }
 
 void Animator::RemoveEventHandlers(const Component& receiver) {

@@ -17,6 +17,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/core/Component.h"
+#include "engine/core/LifetimeRef.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -107,7 +108,7 @@ private:
     };
     struct EventHandler {
         int nameHash = 0;
-        Ref<Component> receiver;
+        LifetimeRef<Component> receiver;   // a registration, kept through its receiver's pool loans
         std::function<void()> call;
         bool removed = false;
     };

@@ -7,10 +7,13 @@
 //   OnDestroy  when the object or component is destroyed (after OnDisable)
 // Overrides are public and only the ones a type declares are called per frame.
 // An exception escaping any hook is logged with the object's name and the hook, and play goes on.
+// Listen subscribes for the component's whole life: those subscriptions end right after OnDestroy.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -65,6 +68,16 @@ public:
     void Invoke(std::function<void()> action, float seconds);
     void CancelInvokes();
 
+    // Subscribes to `event` until this component is destroyed, so a destroyed component is never
+    // called, even while its memory waits for the end of the frame. Subscriptions that should end
+    // earlier (on disable, with a target) are Connections the component holds itself.
+    //   Listen(zone.OnZoneEnter, this, &PetOwner::OnAttackZoneEnter);   Listen(button.OnClick, [this] { Close(); });
+    template <typename EventType, typename... Subscriber>
+    void Listen(EventType& event, Subscriber&&... subscriber) {
+        Connection connection = event.Connect(std::forward<Subscriber>(subscriber)...);
+        if (!_destroyed) _lifeConnections.Add(std::move(connection));
+    }
+
 private:
     friend class World;
     friend class SceneObject;
@@ -79,6 +92,7 @@ private:
     bool _startQueued = false;
     bool _destroyQueued = false;
     bool _destroyed = false;
+    ConnectionSet _lifeConnections;   // Listen's; ended by the world after OnDestroy
 };
 
 } // namespace Engine

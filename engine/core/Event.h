@@ -1,15 +1,25 @@
 #pragma once
 // Multicast event with the semantics game code relies on: handlers run in subscription order,
-// duplicates are allowed and each runs, Unsubscribe removes one occurrence (the last), and a
-// raise iterates a snapshot so handlers may subscribe or unsubscribe anything meanwhile.
-// Lambdas are removed by the token Subscribe returns; member functions by (object, function).
+// duplicates are allowed and each runs, and a raise iterates a snapshot, so handlers may subscribe
+// or unsubscribe anything meanwhile (one added during a raise first runs on the next raise).
+// Two ways to subscribe:
+// - Connect returns a Connection that owns the subscription: it ends when the connection is
+//   destroyed or disconnected, and from then on the handler is never called, not even by a raise
+//   in progress. The way for anything that can go away before the event does.
+// - Subscribe keeps the handler until Unsubscribe: lambdas by the token Subscribe returns, member
+//   functions by (object, function), one occurrence (the last) per call. A handler unsubscribed so
+//   during a raise still runs in that raise.
+// Raising allocates nothing; subscribing and unsubscribing copy the list of handlers.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Connection.h"
 
 namespace Engine {
 
@@ -23,46 +33,52 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    // Connections still held read as ended; a raise in progress finishes its snapshot.
+    ~Event() { Clear(); }
 
-    EventToken Subscribe(Handler handler) {
-        Entry entry;
-        entry.token = NextToken();
-        entry.handler = std::move(handler);
-        const EventToken token = entry.token;
-        Modify([&](std::vector<Entry>& entries) { entries.push_back(std::move(entry)); });
-        return token;
+    [[nodiscard]] Connection Connect(Handler handler) { return Connection(Add(std::move(handler), {})); }
+
+    template <typename Object>
+    [[nodiscard]] Connection Connect(Object* object, void (Object::*method)(Args...)) {
+        return Connection(Add(Bind(object, method), MemberIdentity::Of(object, method)));
     }
+
+    EventToken Subscribe(Handler handler) { return Add(std::move(handler), {})->token; }
 
     template <typename Object>
     void Subscribe(Object* object, void (Object::*method)(Args...)) {
-        Entry entry;
-        entry.token = NextToken();
-        entry.handler = [object, method](Args... args) { (object->*method)(args...); };
-        entry.identity = MemberIdentity::Of(object, method);
-        Modify([&](std::vector<Entry>& entries) { entries.push_back(std::move(entry)); });
+        Add(Bind(object, method), MemberIdentity::Of(object, method));
     }
 
     // Removes the handler with this token; false when it is not subscribed.
     bool Unsubscribe(EventToken token) {
-        return RemoveLast([token](const Entry& entry) { return entry.token == token; });
+        return RemoveLast([token](const Slot& slot) { return slot.token == token; });
     }
 
     // Removes the last subscription of (object, method); false when there is none.
     template <typename Object>
     bool Unsubscribe(Object* object, void (Object::*method)(Args...)) {
         const MemberIdentity identity = MemberIdentity::Of(object, method);
-        return RemoveLast([&](const Entry& entry) { return entry.identity == identity; });
+        return RemoveLast([&](const Slot& slot) { return slot.identity == identity; });
     }
 
     void Raise(Args... args) const {
-        const std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        // The snapshot keeps every handler of this raise alive, even if this event goes meanwhile.
+        const std::shared_ptr<const SlotList> snapshot = _slots;
         if (!snapshot) return;
-        for (const Entry& entry : *snapshot) entry.handler(args...);
+        for (const std::shared_ptr<Slot>& slot : *snapshot) {
+            if (!slot->disconnected) slot->handler(args...);
+        }
     }
 
-    bool HasSubscribers() const { return _entries && !_entries->empty(); }
-    size_t SubscriberCount() const { return _entries ? _entries->size() : 0; }
-    void Clear() { _entries.reset(); }
+    bool HasSubscribers() const { return _slots && !_slots->empty(); }
+    size_t SubscriberCount() const { return _slots ? _slots->size() : 0; }
+    // Drops every handler; their connections read as ended.
+    void Clear() {
+        if (!_slots) return;
+        for (const std::shared_ptr<Slot>& slot : *_slots) slot->event = nullptr;
+        _slots.reset();
+    }
 
 private:
     // Identity of a bound member function; member pointers are compared byte for byte.
@@ -87,38 +103,79 @@ private:
         }
     };
 
-    struct Entry {
+    // One subscription. `event` is set exactly while the slot is in the event's list, so a
+    // connection reaches its event only while both exist.
+    struct Slot final : Detail::EventSlot {
+        Event* event = nullptr;
+        bool disconnected = false;   // by its connection: skipped even by a raise in progress
         EventToken token = 0;
         Handler handler;
         MemberIdentity identity;
+
+        bool IsSubscribed() const override { return event && !disconnected; }
+        void Disconnect() override {
+            disconnected = true;
+            if (Event* owner = std::exchange(event, nullptr)) owner->Remove(*this);
+        }
     };
+    using SlotList = std::vector<std::shared_ptr<Slot>>;
+
+    template <typename Object>
+    static Handler Bind(Object* object, void (Object::*method)(Args...)) {
+        return [object, method](Args... args) { (object->*method)(args...); };
+    }
 
     static EventToken NextToken() {
         static EventToken next = 0;
         return ++next;
     }
 
+    std::shared_ptr<Slot> Add(Handler handler, MemberIdentity identity) {
+        auto slot = std::make_shared<Slot>();
+        slot->event = this;
+        slot->token = NextToken();
+        slot->handler = std::move(handler);
+        slot->identity = identity;
+        Modify([&](SlotList& slots) { slots.push_back(slot); });
+        return slot;
+    }
+
     // Copy on write: a raise in progress keeps iterating the list it started with.
     template <typename Change>
     void Modify(Change change) {
-        auto copy = _entries ? std::make_shared<std::vector<Entry>>(*_entries)
-                             : std::make_shared<std::vector<Entry>>();
+        auto copy = _slots ? std::make_shared<SlotList>(*_slots) : std::make_shared<SlotList>();
         change(*copy);
-        _entries = std::move(copy);
+        _slots = std::move(copy);
+    }
+
+    void EraseAt(size_t index) {
+        // Kept alive across the erase: the list may hold the last reference to it.
+        const std::shared_ptr<Slot> slot = (*_slots)[index];
+        slot->event = nullptr;
+        Modify([index](SlotList& slots) { slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(index)); });
     }
 
     template <typename Match>
     bool RemoveLast(Match match) {
-        if (!_entries) return false;
-        for (size_t i = _entries->size(); i-- > 0;) {
-            if (!match((*_entries)[i])) continue;
-            Modify([i](std::vector<Entry>& entries) { entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i)); });
+        if (!_slots) return false;
+        for (size_t i = _slots->size(); i-- > 0;) {
+            if (!match(*(*_slots)[i])) continue;
+            EraseAt(i);
             return true;
         }
         return false;
     }
 
-    std::shared_ptr<const std::vector<Entry>> _entries;
+    void Remove(const Slot& target) {
+        if (!_slots) return;
+        for (size_t i = _slots->size(); i-- > 0;) {
+            if ((*_slots)[i].get() != &target) continue;
+            EraseAt(i);
+            return;
+        }
+    }
+
+    std::shared_ptr<const SlotList> _slots;
 };
 
 } // namespace Engine

@@ -112,7 +112,7 @@ SceneObject* World::Instantiate(std::string_view templateName, Vector3 position,
 void World::Destroy(SceneObject& object, float delaySeconds) {
     if (!object.IsAlive()) return;
     if (delaySeconds > 0.0f) {
-        _timedDestroys.push_back({Ref<SceneObject>(object), _time.time + static_cast<double>(delaySeconds)});
+        _timedDestroys.push_back({LifetimeRef<SceneObject>(object), _time.time + static_cast<double>(delaySeconds)});
         return;
     }
     if (object._destroyQueued) return;
@@ -240,6 +240,7 @@ void World::RunDestroyCalls(Component& component) {
     DeactivateComponent(component);
     component._destroyed = true;
     if (component._awoken) SafeCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+    component._lifeConnections.DisconnectAll();
     component.MarkDestroyed();
     _listsNeedCompaction = true;
 }
@@ -268,6 +269,7 @@ void World::RunDestroyCalls(SceneObject& object) {
             if (component._destroyed) continue;
             component._destroyed = true;
             if (component._awoken) SafeCall(component, "OnDestroy", [&] { component.OnDestroy(); });
+            component._lifeConnections.DisconnectAll();
             component.MarkDestroyed();
         }
         node->MarkDestroyed();
@@ -317,7 +319,7 @@ void World::ReportException(const Component& target, const char* hookName, const
 
 void World::Invoke(Component& owner, std::function<void()> action, float seconds, bool realtime) {
     DelayedCall call;
-    call.owner = Ref<Component>(owner);
+    call.owner = LifetimeRef<Component>(owner);
     call.action = std::move(action);
     call.realtime = realtime;
     call.dueTime = (realtime ? _time.unscaledTime : _time.time) + static_cast<double>(std::max(seconds, 0.0f));

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/LifetimeRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -175,15 +176,17 @@ private:
         for (size_t i = 0; i < _systems.size(); ++i) phase(*_systems[i]);
     }
 
+    // The world's own bookkeeping follows objects through pool loans: parking an object changes
+    // none of its pending calls or destroys.
     struct DelayedCall {
-        Ref<Component> owner;
+        LifetimeRef<Component> owner;
         std::function<void()> action;
         double dueTime = 0.0;
         bool realtime = false;
         int scheduledFrame = 0;
     };
     struct TimedDestroy {
-        Ref<SceneObject> object;
+        LifetimeRef<SceneObject> object;
         double dueTime = 0.0;
     };
 
@@ -200,10 +203,10 @@ private:
     std::vector<Component*> _lateList;
     std::vector<Component*> _startQueue;
     std::vector<Component*> _startBatch;
-    std::vector<Ref<SceneObject>> _destroyQueue;
-    std::vector<Ref<Component>> _componentDestroyQueue;
-    std::vector<Ref<SceneObject>> _objectDestroyBatch;
-    std::vector<Ref<Component>> _destroyBatch;
+    std::vector<LifetimeRef<SceneObject>> _destroyQueue;
+    std::vector<LifetimeRef<Component>> _componentDestroyQueue;
+    std::vector<LifetimeRef<SceneObject>> _objectDestroyBatch;
+    std::vector<LifetimeRef<Component>> _destroyBatch;
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;

@@ -76,6 +76,9 @@ void Alien::Release(bool disableObject) {
     ClearBehavior();
     _bloodCountdown = -1.0f;
     ++_generation;
+    // Its death was watched for this loan only; the watchers' handles to it read as gone from now on,
+    // so they could not end those subscriptions themselves.
+    OnDie.Clear();
     if (!RestoreHierarchy()) {
         // Parking it would lend out an alien without its body later.
         Engine::Log::Error("[Alien] " + GetName() + " lost a part of its body while it was carried; it is destroyed, not pooled.");

@@ -96,7 +96,14 @@ struct PoolAccess {
     static void Park(TemplateRecord& record, IPoolable& item) {
         if (item._parked) return;
         item._parked = true;
+        // Its loan ends as it enters the queue, never while it waits there.
+        EndLoan(item);
         record.queue.Push({&item, item.PoolLifeToken()});
+    }
+
+    // Handles taken so far read as gone from now on, also once the item is lent out again.
+    static void EndLoan(IPoolable& item) {
+        if (auto* object = dynamic_cast<Engine::Object*>(&item)) object->BumpGeneration();
     }
 
     static void Unpark(IPoolable& item) { item._parked = false; }
@@ -218,6 +225,8 @@ void Pool::Release(int id, IPoolable& item, bool disableObject) {
         PoolAccess::Park(RecordOf(id), item);
         PoolAccess::RemoveUsed(item);
         item.SetParent(container);
+    } else {
+        PoolAccess::EndLoan(item);   // released all the same: its holders let go of it
     }
     if (disableObject) item.SetActive(false);
 }

@@ -88,6 +88,7 @@ public:
 
     // Parks an item (once, however often it is released) under the container of `id`, keeping its
     // world position, and deactivates it if asked. An item the pool did not make is only deactivated.
+    // Either way its loan ends: every Ref to it taken so far reads as gone, also after the next loan.
     static void Release(int id, IPoolable& item, bool disableObject);
     // Releases, with deactivation, every item handed out (of one template).
     static void ReleaseAll();

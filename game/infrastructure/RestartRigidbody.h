@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeRef.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -20,7 +21,7 @@ public:
 private:
     void ResetVelocity();
 
-    Engine::Ref<PoolItem> _poolItem;
+    Engine::LifetimeRef<PoolItem> _poolItem;   // its own item, through every loan
     Engine::Ref<Engine::Rigidbody> _rb;
     Engine::EventToken _restartSubscription = 0;
 };

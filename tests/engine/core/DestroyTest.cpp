@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 
 using namespace Engine;
@@ -92,4 +94,47 @@ TEST(Destroy, WithADelayWaitsForGameTime) {
     EXPECT_TRUE(ref);
     world.Step(0.02f);
     EXPECT_FALSE(ref);
+}
+
+namespace {
+
+struct Listener : Component {
+    int calls = 0;
+    void Heard() { ++calls; }
+};
+
+struct ListenCase {
+    const char* name;
+    std::function<void(World&, Listener&)> destroy;
+};
+
+const ListenCase kListenCases[] = {
+    {"object now", [](World& world, Listener& listener) { world.DestroyImmediate(listener.GetSceneObject()); }},
+    {"component now", [](World& world, Listener& listener) { world.DestroyImmediate(listener); }},
+    {"parent now", [](World& world, Listener& listener) { world.DestroyImmediate(listener.GetTransform().GetParent()->GetSceneObject()); }},
+};
+
+} // namespace
+
+// Destroyed components keep their memory until the end of the frame; what they listened to must not reach them meanwhile.
+TEST(Destroy, AComponentsListeningEndsWithItsDestroyCalls) {
+    for (const ListenCase& listenCase : kListenCases) {
+        World world;
+        Event<> event;
+        Event<int> valued;
+        auto& parent = world.CreateObject("Parent");
+        auto& listener = world.CreateObject("Listener", &parent.GetTransform()).AddComponent<Listener>();
+        int lambdaCalls = 0;
+        listener.Listen(event, &listener, &Listener::Heard);
+        listener.Listen(valued, [&](int) { ++lambdaCalls; });
+        event.Raise();
+        valued.Raise(1);
+        listenCase.destroy(world, listener);
+        event.Raise();
+        valued.Raise(2);
+        EXPECT_EQ(listener.calls, 1) << listenCase.name;
+        EXPECT_EQ(lambdaCalls, 1) << listenCase.name;
+        EXPECT_FALSE(event.HasSubscribers()) << listenCase.name;
+        world.Step(kFrame);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "AlienScene.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/LifetimeRef.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/aliens/AlienAnimator.h"
@@ -245,6 +246,23 @@ TEST(Alien, APooledAlienComesBackWholeAliveAndInANewGenerationWhileOldHandlesRea
     EXPECT_TRUE(reused.TryGrab(body)) << "and it can be caught again in its new life";
 }
 
+// Watchers hold Refs to the alien, which read as gone once it is parked: they could not end these themselves.
+TEST(Alien, ParkingEndsWhatWasWatchingItsDeath) {
+    AlienScene scene;
+    Alien& alien = scene.Spawn(kCoward);
+    scene.Frames(2);
+    int deaths = 0;
+    alien.OnDie.Subscribe([&](Alien&) { ++deaths; });
+    alien.Release(true);   // parked alive, as a level going away parks its aliens
+    scene.Frames(2);
+    Alien& reused = scene.Spawn(kCoward);
+    ASSERT_EQ(&reused, &alien);
+    scene.Frames(2);
+    reused.TakeDamage(1000.0f, nullptr);
+    scene.Frames(2);
+    EXPECT_EQ(deaths, 0) << "the next loan's death is not the watched one's";
+}
+
 TEST(Alien, AnAlienThatLostABodyPartIsDestroyedInsteadOfPooled) {
     AlienScene scene;
     Alien& alien = scene.Spawn(kCoward);
@@ -253,7 +271,7 @@ TEST(Alien, AnAlienThatLostABodyPartIsDestroyedInsteadOfPooled) {
     scene.Frames(2);
     Carry carry = CarryAway(scene, alien);
     scene.world.DestroyImmediate(carry.mouth);   // the carrying pet went, the body part with it
-    const Engine::Ref<Alien> lost(alien);
+    const Engine::LifetimeRef<Alien> lost(alien);   // destroyed, not merely parked
     alien.Release(true);
     scene.Frames(1);
     EXPECT_FALSE(lost.IsAlive());

@@ -146,6 +146,26 @@ TEST_F(PoolTest, ReleasedItemsAreParkedInactiveUnderTheirContainerAndReusedOldes
     EXPECT_EQ(Pool::UsedCount(), 2);
 }
 
+TEST_F(PoolTest, HandlesFromAnEarlierLoanReadGoneWhileTheItemsOwnWiringStays) {
+    PoolItem* coin = Pool::Get<PoolItem>("Coin", Vector3(0.0f));
+    const Ref<PoolItem> firstLoan(coin);
+    const Ref<SceneObject> itsObject(coin->GetSceneObject());
+    coin->Release(true);
+    EXPECT_FALSE(firstLoan) << "parked: gone to the holders of the loan that ended";
+    ASSERT_EQ(Pool::Get<PoolItem>("Coin", Vector3(0.0f)), coin);
+    const Ref<PoolItem> secondLoan(coin);
+    EXPECT_FALSE(firstLoan) << "lent out again: a new coin to old handles";
+    EXPECT_TRUE(secondLoan);
+    EXPECT_TRUE(itsObject) << "only the pooled item's handles follow its loans";
+    EXPECT_EQ(LogOf(*coin).restarts, 1) << "its parts' subscriptions went on";
+
+    PoolItem& stray = world.CreateObject("Not the pool's").AddComponent<PoolItem>();
+    const Ref<PoolItem> strayRef(stray);
+    stray.Release(true);
+    EXPECT_FALSE(strayRef) << "an item the pool did not make is released for its holders too";
+    EXPECT_EQ(Parked("Coin"), 0u);
+}
+
 TEST_F(PoolTest, ReleasingTwiceParksOnce) {
     PoolItem* coin = Pool::Get<PoolItem>("Coin", Vector3(0.0f));
     coin->Release(true);

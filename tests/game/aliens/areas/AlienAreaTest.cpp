@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../AlienScene.h"
+#include "engine/core/LifetimeRef.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "game/aliens/areas/AlienArea.h"
@@ -236,7 +237,9 @@ TEST(AlienArea, GoingWithItsLevelItParksItsLivingAliens) {
     AreaScene scene;
     AlienArea& area = scene.AddArea(kOneKind);
     scene.Frames(1);
-    std::vector<Engine::Ref<Alien>> aliens(area.Aliens().begin(), area.Aliens().end());
+    // Handles that outlast a loan: parked, an alien reads as gone through a Ref but is still there.
+    std::vector<Engine::LifetimeRef<Alien>> aliens;
+    for (const auto& alien : area.Aliens()) aliens.emplace_back(alien.Get());
     scene.world.DestroyImmediate(area.GetSceneObject());
     for (const auto& alien : aliens) {
         ASSERT_TRUE(alien);
