@@ -81,9 +81,9 @@ public:
             return;
         }
     }
-    const std::vector<Gameplay::Characters::AlienHandle>& AggressionTargets() const override { return _noTargets; }
-    const std::vector<Gameplay::Characters::AlienHandle>& AttackTargets() const override { return _noTargets; }
-    void NoOccupiedAttackTargets(std::vector<Gameplay::Characters::AlienHandle>& into) const override { into.clear(); }
+    const std::vector<Engine::Ref<Gameplay::Characters::Alien>>& AggressionTargets() const override { return _noTargets; }
+    const std::vector<Engine::Ref<Gameplay::Characters::Alien>>& AttackTargets() const override { return _noTargets; }
+    void NoOccupiedAttackTargets(std::vector<Engine::Ref<Gameplay::Characters::Alien>>& into) const override { into.clear(); }
     bool IsBackpackAvailable(int) const override { return false; }
     void GetAlienAsResource(Gameplay::Characters::Alien&) override {}
 
@@ -100,7 +100,7 @@ private:
         std::make_shared<Gameplay::Characters::PetOwnerConfig>();
     Engine::Transform* _ropePoint = nullptr;
     std::vector<PetInfoPtr> _pets;
-    std::vector<Gameplay::Characters::AlienHandle> _noTargets;
+    std::vector<Engine::Ref<Gameplay::Characters::Alien>> _noTargets;
     float _angle = 0.0f;
 };
 

@@ -67,7 +67,6 @@ void Alien::Restart() {
     _isResource = false;
     _damageDealers.clear();
     ResetLife();
-    ++_generation;
     if (_character) _character->Respawn();
     PoolItem::Restart();
 }
@@ -75,7 +74,6 @@ void Alien::Restart() {
 void Alien::Release(bool disableObject) {
     ClearBehavior();
     _bloodCountdown = -1.0f;
-    ++_generation;
     // Its death was watched for this loan only; the watchers' handles to it read as gone from now on,
     // so they could not end those subscriptions themselves.
     OnDie.Clear();

@@ -9,8 +9,8 @@
 // - TryGrab gives the grab body, frozen so it follows whatever it is parented to, to the first pet's
 //   mouth only (and only once the alien is dead); TryGetAsResource gives the point where the body is
 //   made, once.
-// - Every time the alien is taken from the pool or parked its Generation() changes: holders keep an
-//   AlienHandle, which reads as gone once the alien they meant has been parked or lent out again.
+// - Holders keep an Engine::Ref<Alien>: the pool raises the alien's generation as it is parked, so a
+//   handle reads as gone once the alien it meant has been collected, even after the alien is lent out again.
 // - Release puts the alien's own hierarchy back together (parts a mouth re-parented come home, the
 //   ragdoll is reset) before it is parked; an alien that lost a part is destroyed instead.
 #include <array>
@@ -77,7 +77,6 @@ public:
     std::span<const Resources::ResourceCost> Cost() const { return _alienConfig->Cost(); }
     const std::optional<Resources::ResourceData>& ResourceData() const { return _alienConfig->AlienResourceData(); }
     // Changes each time the alien is taken from the pool and each time it is parked.
-    int Generation() const { return _generation; }
 
     // The pet an aggressor strikes: the last one that bit it, or one that came near while it walked.
     IAlienOpponent* TargetPet() const { return _targetPet.Get(); }
@@ -153,7 +152,6 @@ private:
     bool _isResource = false;
     Infrastructure::InterfaceRef<IAlienArea> _alienArea;
     Infrastructure::InterfaceRef<IAlienOpponent> _targetPet;
-    int _generation = 0;
     float _bloodCountdown = -1.0f;   // seconds until the pending blood effect; negative for none
     std::vector<PartPlacement> _hierarchy;   // every part below the root, parents first
     Engine::Vector3 _rootScale{1.0f};        // the root's own scale as built

@@ -10,7 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/pets/PetInfo.h"
 
 namespace Gameplay::Characters {
@@ -43,11 +44,11 @@ public:
 
     // Aliens the pets may chase (inside the aggression zone) and bite (inside the attack zone, fitting
     // the backpack), in the order they came; a handle reads as gone once its alien is back in the pool.
-    virtual const std::vector<AlienHandle>& AggressionTargets() const = 0;
-    virtual const std::vector<AlienHandle>& AttackTargets() const = 0;
+    virtual const std::vector<Engine::Ref<Alien>>& AggressionTargets() const = 0;
+    virtual const std::vector<Engine::Ref<Alien>>& AttackTargets() const = 0;
     // The attack targets fewer than GroupCapture pets are biting, in order. Fills `into`, cleared first,
     // so a caller's buffer is reused frame after frame.
-    virtual void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const = 0;
+    virtual void NoOccupiedAttackTargets(std::vector<Engine::Ref<Alien>>& into) const = 0;
     // The backpack has room for `weight` more.
     virtual bool IsBackpackAvailable(int weight) const = 0;
     // A pet brought a killed alien to the character: its body becomes a backpack load, once per alien.

@@ -151,7 +151,7 @@ void Pet::ApplyLeashLimit() {
 
 // ---- the fight
 
-void Pet::SetTarget(const AlienHandle& alien) {
+void Pet::SetTarget(const Engine::Ref<Alien>& alien) {
     EndAttackTarget();
     _targetAlien = alien;
     _currentAlienIsHit = false;

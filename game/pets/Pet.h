@@ -19,7 +19,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/aliens/IAlienOpponent.h"
 #include "game/infrastructure/Enums.h"
 #include "game/pets/IPetOwner.h"
@@ -124,9 +125,9 @@ public:
     // ---- the fight
     // The alien this pet bites or carries; null once that alien is gone or back in its pool.
     Alien* TargetAlien() const { return _targetAlien.Get(); }
-    const AlienHandle& TargetAlienHandle() const { return _targetAlien; }
+    const Engine::Ref<Alien>& TargetAlienHandle() const { return _targetAlien; }
     // Leaves the current target's biters first; the hit effect will play again for the new one.
-    void SetTarget(const AlienHandle& alien);
+    void SetTarget(const Engine::Ref<Alien>& alien);
     // Joins the living target's damage dealers, which is what the owner's occupancy counts.
     void StartAttackTarget();
     // One frame of biting: DamagePerSecond times the frame time; the first bite of a target shows the hit.
@@ -215,7 +216,7 @@ private:
     std::optional<Engine::Vector3> _spawnPoint;
     Engine::Ref<Common::ObjectPool::PooledParticle> _healEffect;
     Engine::RoutineHandle _healing;
-    AlienHandle _targetAlien;
+    Engine::Ref<Alien> _targetAlien;
     bool _currentAlienIsHit = false;   // the hit effect played for the current target
     bool _carriesTarget = false;       // the target's body hangs from this pet's mouth
 };

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,14 @@ public:
     // Reads the log until it has `lines` lines or the deadline passes; false when it did not get there.
     bool ReadUntilLines(int lines, Clock::time_point deadline) {
         while (_lines < lines) {
+            if (!ReadSome(deadline)) return false;
+        }
+        return true;
+    }
+
+    // Reads until the log shows `text`; false when the deadline came first.
+    bool ReadUntilText(std::string_view text, Clock::time_point deadline) {
+        while (Log().find(text) == std::string::npos) {
             if (!ReadSome(deadline)) return false;
         }
         return true;
@@ -229,7 +238,8 @@ TEST(QuitSignal, TermIntAndHupQuitThroughTheNormalPathAndKeepEverything) {
         RunningGame game({"--headless", "--autoplay", "--seed", "5", "--seconds", "3600", "--save-dir", saves.string(),
                           "--report", report.string()});
         ASSERT_TRUE(game.Started());
-        game.ReadUntil(Clock::now() + std::chrono::milliseconds(1500));
+        // Signalled once it plays: a slow machine (a sanitizer build on two cores) starts late.
+        ASSERT_TRUE(game.ReadUntilText("[AutoPlay] hunt", Clock::now() + std::chrono::seconds(90))) << game.Log();
         const int status = game.Signal(signal);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << game.Log();
         EXPECT_NE(game.Log().find(std::string("Quitting on ") + name), std::string::npos) << game.Log();

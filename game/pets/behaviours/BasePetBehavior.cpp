@@ -28,7 +28,7 @@ float BasePetBehavior::DistanceToOwner() const {
 
 float BasePetBehavior::DeltaTime() const { return _pet.GetWorld().GetTime().deltaTime; }
 
-const std::vector<AlienHandle>& BasePetBehavior::UnoccupiedAttackTargets() {
+const std::vector<Engine::Ref<Alien>>& BasePetBehavior::UnoccupiedAttackTargets() {
     _owner.NoOccupiedAttackTargets(_unoccupied);
     return _unoccupied;
 }

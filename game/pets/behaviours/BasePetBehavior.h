@@ -5,7 +5,8 @@
 // The owner is alive whenever these run: the pet ticks its machine only while its owner exists.
 #include <vector>
 
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/pets/behaviours/IPetBehaviorSwitcher.h"
 
 namespace Engine {
@@ -51,7 +52,7 @@ protected:
     float DeltaTime() const;           // this frame's game time
     // The owner's attack targets with room for another biter, refilled into this behaviour's own
     // buffer, so asking every frame allocates nothing once warm.
-    const std::vector<AlienHandle>& UnoccupiedAttackTargets();
+    const std::vector<Engine::Ref<Alien>>& UnoccupiedAttackTargets();
     bool HasUnoccupiedAttackTarget();
 
     Pet& _pet;
@@ -62,7 +63,7 @@ protected:
     const PetSettingsConfig& _settings;
 
 private:
-    std::vector<AlienHandle> _unoccupied;
+    std::vector<Engine::Ref<Alien>> _unoccupied;
 };
 
 } // namespace Gameplay::Characters

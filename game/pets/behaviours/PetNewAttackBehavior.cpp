@@ -74,7 +74,7 @@ void PetNewAttackBehavior::Tick() {
 bool PetNewAttackBehavior::CheckTargets() {
     const Alien* bitten = _pet.TargetAlien();
     if (bitten && !bitten->IsAlive()) return _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Hunter);
-    const std::vector<AlienHandle>& attackTargets = _owner.AttackTargets();
+    const std::vector<Engine::Ref<Alien>>& attackTargets = _owner.AttackTargets();
     if (bitten && PetTargets::Contains(attackTargets, _pet.TargetAlienHandle())) return false;
     // An alien that ran out of the attack zone is still worth chasing, even when it was the last one
     // in it; a pet whose alien went back to its pool chases only if others are in reach.

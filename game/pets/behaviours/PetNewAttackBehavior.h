@@ -35,7 +35,7 @@ private:
     bool CheckTargets();
     void JumpEnd();
 
-    AlienHandle _target;
+    Engine::Ref<Alien> _target;
     bool _attackStarted = false;
     Engine::Vector3 _offset{0.0f};   // the pet's place on the alien while it bites
     Engine::Tween _jumping;

@@ -18,7 +18,7 @@ bool PetTargetingBehavior::CheckTargets() {
     if (Ready() && HasUnoccupiedAttackTarget() && _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::NewAttack)) {
         return true;
     }
-    const std::vector<AlienHandle>& aggression = _owner.AggressionTargets();
+    const std::vector<Engine::Ref<Alien>>& aggression = _owner.AggressionTargets();
     // A target gone back to its pool counts as none: the Tick chooses again.
     if (PetTargets::AnyAlive(aggression) && (!_target || PetTargets::Contains(aggression, _target))) return false;
     return _behaviorSwitcher.SwitchBehavior(PetBehaviorKind::Follow);

@@ -30,7 +30,7 @@ protected:
     // How far from the owner the pet may chase: the leash length times the stage's multiplier.
     float AggressionDistance() const;
 
-    AlienHandle _target;
+    Engine::Ref<Alien> _target;
 };
 
 } // namespace Gameplay::Characters

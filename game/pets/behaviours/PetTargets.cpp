@@ -6,10 +6,10 @@
 
 namespace Gameplay::Characters::PetTargets {
 
-AlienHandle Nearest(const std::vector<AlienHandle>& aliens, Engine::Vector3 from) {
-    const AlienHandle* nearest = nullptr;
+Engine::Ref<Alien> Nearest(const std::vector<Engine::Ref<Alien>>& aliens, Engine::Vector3 from) {
+    const Engine::Ref<Alien>* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (const AlienHandle& handle : aliens) {
+    for (const Engine::Ref<Alien>& handle : aliens) {
         const Alien* alien = handle.Get();
         if (!alien) continue;
         const float distance = Engine::Distance(alien->GetTransform().GetPosition(), from);
@@ -17,14 +17,14 @@ AlienHandle Nearest(const std::vector<AlienHandle>& aliens, Engine::Vector3 from
         nearest = &handle;
         nearestDistance = distance;
     }
-    return nearest ? *nearest : AlienHandle();
+    return nearest ? *nearest : Engine::Ref<Alien>();
 }
 
-bool AnyAlive(const std::vector<AlienHandle>& aliens) {
-    return std::ranges::any_of(aliens, [](const AlienHandle& handle) { return handle.IsAlive(); });
+bool AnyAlive(const std::vector<Engine::Ref<Alien>>& aliens) {
+    return std::ranges::any_of(aliens, [](const Engine::Ref<Alien>& handle) { return handle.IsAlive(); });
 }
 
-bool Contains(const std::vector<AlienHandle>& aliens, const AlienHandle& alien) {
+bool Contains(const std::vector<Engine::Ref<Alien>>& aliens, const Engine::Ref<Alien>& alien) {
     return std::ranges::find(aliens, alien) != aliens.end();
 }
 

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 
 namespace Gameplay::Characters::PetTargets {
 
 // The alien with the smallest distance to `from`; on equal distances the earlier one. Empty when none lives.
-AlienHandle Nearest(const std::vector<AlienHandle>& aliens, Engine::Vector3 from);
-bool AnyAlive(const std::vector<AlienHandle>& aliens);
+Engine::Ref<Alien> Nearest(const std::vector<Engine::Ref<Alien>>& aliens, Engine::Vector3 from);
+bool AnyAlive(const std::vector<Engine::Ref<Alien>>& aliens);
 // The very alien of `alien`'s generation is listed.
-bool Contains(const std::vector<AlienHandle>& aliens, const AlienHandle& alien);
+bool Contains(const std::vector<Engine::Ref<Alien>>& aliens, const Engine::Ref<Alien>& alien);
 
 } // namespace Gameplay::Characters::PetTargets

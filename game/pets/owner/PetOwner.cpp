@@ -38,11 +38,11 @@ constexpr float kGodModeCaptureSpeed = 100.0f;
 // The swell at the top of a pulse, for the authored blend-shape weight of 100.
 constexpr float kBackpackSwell = 0.2f;
 
-bool Contains(const std::vector<AlienHandle>& list, const AlienHandle& alien) {
+bool Contains(const std::vector<Engine::Ref<Alien>>& list, const Engine::Ref<Alien>& alien) {
     return std::find(list.begin(), list.end(), alien) != list.end();
 }
 
-void Remove(std::vector<AlienHandle>& list, const AlienHandle& alien) {
+void Remove(std::vector<Engine::Ref<Alien>>& list, const Engine::Ref<Alien>& alien) {
     std::erase(list, alien);
 }
 
@@ -162,10 +162,10 @@ Engine::Transform& PetOwner::RopePoint() const {
 
 bool PetOwner::IsBackpackAvailable(int weight) const { return _backpack && _backpack->IsAvailable(weight); }
 
-void PetOwner::NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const {
+void PetOwner::NoOccupiedAttackTargets(std::vector<Engine::Ref<Alien>>& into) const {
     into.clear();
     const float groupCapture = GroupCapture();
-    for (const AlienHandle& handle : _attackTargets) {
+    for (const Engine::Ref<Alien>& handle : _attackTargets) {
         const Alien* alien = handle.Get();
         if (alien && static_cast<float>(alien->DamageDealerCount()) < groupCapture) into.push_back(handle);
     }
@@ -219,7 +219,7 @@ void PetOwner::EndMove() {
 void PetOwner::OnAttackZoneEnter(Engine::Collider& other) {
     Alien* alien = AlienOf(other);
     if (!alien) return;
-    const AlienHandle handle(*alien);
+    const Engine::Ref<Alien> handle(*alien);
     if (Contains(_allTargetInAttackZone, handle)) return;
     _allTargetInAttackZone.push_back(handle);
     if (!IsBackpackAvailable(alien->Weight())) {
@@ -238,7 +238,7 @@ void PetOwner::OnAttackZoneEnter(Engine::Collider& other) {
 void PetOwner::OnAttackZoneExit(Engine::Collider& other) {
     Alien* alien = AlienOf(other);
     if (!alien) return;
-    const AlienHandle handle(*alien);
+    const Engine::Ref<Alien> handle(*alien);
     Remove(_attackTargets, handle);
     Remove(_allTargetInAttackZone, handle);
     if (!Contains(_targetsInBothZones, handle)) return;
@@ -250,14 +250,14 @@ void PetOwner::OnAttackZoneExit(Engine::Collider& other) {
 void PetOwner::OnAggressionZoneEnter(Engine::Collider& other) {
     Alien* alien = AlienOf(other);
     if (!alien) return;
-    const AlienHandle handle(*alien);
+    const Engine::Ref<Alien> handle(*alien);
     if (Contains(_aggressionTargets, handle)) return;
     _aggressionTargets.push_back(handle);
     AddTarget(*alien);
 }
 
 void PetOwner::OnAggressionZoneExit(Engine::Collider& other) {
-    if (Alien* alien = AlienOf(other)) Remove(_aggressionTargets, AlienHandle(*alien));
+    if (Alien* alien = AlienOf(other)) Remove(_aggressionTargets, Engine::Ref<Alien>(*alien));
 }
 
 void PetOwner::AddTarget(Alien& alien) {
@@ -276,7 +276,7 @@ void PetOwner::RemoveDiedTarget(Alien& alien) {
         alien.OnDie.Unsubscribe(this, &PetOwner::RemoveDiedTarget);
         _watched.erase(watched);
     }
-    const AlienHandle handle(alien);
+    const Engine::Ref<Alien> handle(alien);
     Remove(_aggressionTargets, handle);
     Remove(_attackTargets, handle);
     Remove(_allTargetInAttackZone, handle);
@@ -292,7 +292,7 @@ void PetOwner::StopWatchingAll() {
 
 // An alien lent out again by its pool is a new alien: the old entry must not stand for it.
 void PetOwner::PruneGoneTargets() {
-    const auto gone = [](const AlienHandle& handle) { return !handle; };
+    const auto gone = [](const Engine::Ref<Alien>& handle) { return !handle; };
     std::erase_if(_aggressionTargets, gone);
     std::erase_if(_attackTargets, gone);
     std::erase_if(_allTargetInAttackZone, gone);
@@ -302,12 +302,12 @@ void PetOwner::PruneGoneTargets() {
 void PetOwner::BackpackStateChanged(int, int) {
     if (_attackTargets.empty() || !_backpack) return;
     _noLongerFitting.clear();
-    for (const AlienHandle& handle : _attackTargets) {
+    for (const Engine::Ref<Alien>& handle : _attackTargets) {
         const Alien* alien = handle.Get();
         if (alien && !_backpack->IsAvailable(alien->Weight())) _noLongerFitting.push_back(handle);
     }
     // Dropped aliens stay in AllTargetInAttackZone: room freed later does not re-admit them.
-    for (const AlienHandle& handle : _noLongerFitting) {
+    for (const Engine::Ref<Alien>& handle : _noLongerFitting) {
         Remove(_attackTargets, handle);
         if (!Contains(_targetsInBothZones, handle)) continue;
         Remove(_targetsInBothZones, handle);
@@ -418,7 +418,7 @@ void PetOwner::GetAlienAsResource(Alien& alien) {
     Engine::Transform* point = nullptr;
     if (!alien.TryGetAsResource(point)) return;
     const Engine::Vector3 position = point ? point->GetPosition() : alien.GetTransform().GetPosition();
-    const AlienHandle caught(alien);
+    const Engine::Ref<Alien> caught(alien);
     const float experience = alien.ExperienceToPlayer();
 
     // From the pool and back to it: a body parked in a pool it never came from would outlive its object there.
@@ -447,7 +447,7 @@ void PetOwner::GetAlienAsResource(Alien& alien) {
     completed();
 }
 
-void PetOwner::CompleteCatch(const AlienHandle& alien, const Engine::Ref<Resources::AlienResource>& body,
+void PetOwner::CompleteCatch(const Engine::Ref<Alien>& alien, const Engine::Ref<Resources::AlienResource>& body,
                              float experience, Engine::Vector3 fallbackPoint) {
     Resources::AlienResource* resource = body.Get();
     GetExperience(experience, resource ? resource->GetTransform().GetPosition() : fallbackPoint);

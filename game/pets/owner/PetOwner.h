@@ -14,7 +14,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/PetOwnerBackpackHost.h"
 #include "game/infrastructure/Enums.h"
@@ -88,9 +89,9 @@ public:
     void AddNewPet(const PetInfoPtr& info) override;
     void RemovePet(const PetInfoPtr& info) override;
     void PetAtMaxLength(Pet& pet, bool value) override;
-    const std::vector<AlienHandle>& AggressionTargets() const override { return _aggressionTargets; }
-    const std::vector<AlienHandle>& AttackTargets() const override { return _attackTargets; }
-    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const override;
+    const std::vector<Engine::Ref<Alien>>& AggressionTargets() const override { return _aggressionTargets; }
+    const std::vector<Engine::Ref<Alien>>& AttackTargets() const override { return _attackTargets; }
+    void NoOccupiedAttackTargets(std::vector<Engine::Ref<Alien>>& into) const override;
     bool IsBackpackAvailable(int weight) const override;
     void GetAlienAsResource(Alien& alien) override;
 
@@ -121,9 +122,9 @@ public:
     // AggressionTargets: inside the aggression zone and not (yet) moved into the attack targets.
     // AttackTargets: inside the attack zone and fitting the backpack when they entered.
     // Every alien inside the attack zone, fitting or not.
-    const std::vector<AlienHandle>& AllTargetInAttackZone() const { return _allTargetInAttackZone; }
+    const std::vector<Engine::Ref<Alien>>& AllTargetInAttackZone() const { return _allTargetInAttackZone; }
     // Moved from the aggression targets into the attack targets; they go back when they leave the attack zone.
-    const std::vector<AlienHandle>& TargetsInAggressionAndAttackZones() const { return _targetsInBothZones; }
+    const std::vector<Engine::Ref<Alien>>& TargetsInAggressionAndAttackZones() const { return _targetsInBothZones; }
 
     Player* GetPlayer() const { return _player.Get(); }
     Resources::PetOwnerBackpack* Backpack() const { return _backpack.get(); }
@@ -162,7 +163,7 @@ private:
     void RemoveDiedTarget(Alien& alien);
     void StopWatchingAll();
     void PruneGoneTargets();
-    void CompleteCatch(const AlienHandle& alien, const Engine::Ref<Resources::AlienResource>& body,
+    void CompleteCatch(const Engine::Ref<Alien>& alien, const Engine::Ref<Resources::AlienResource>& body,
                        float experience, Engine::Vector3 fallbackPoint);
     void PulseBackpack();
     void StopFillCage(PetCage& cage);
@@ -185,11 +186,11 @@ private:
 
     std::vector<PetInfoPtr> _pets;
     std::unique_ptr<Resources::PetOwnerBackpack> _backpack;
-    std::vector<AlienHandle> _aggressionTargets;
-    std::vector<AlienHandle> _attackTargets;
-    std::vector<AlienHandle> _allTargetInAttackZone;
-    std::vector<AlienHandle> _targetsInBothZones;
-    std::vector<AlienHandle> _noLongerFitting;   // reused by BackpackStateChanged
+    std::vector<Engine::Ref<Alien>> _aggressionTargets;
+    std::vector<Engine::Ref<Alien>> _attackTargets;
+    std::vector<Engine::Ref<Alien>> _allTargetInAttackZone;
+    std::vector<Engine::Ref<Alien>> _targetsInBothZones;
+    std::vector<Engine::Ref<Alien>> _noLongerFitting;   // reused by BackpackStateChanged
     // Aliens whose death this owner listens to, each once, so the owner can let go of all of them.
     std::vector<Engine::Ref<Alien>> _watched;
     Engine::Ref<PetCage> _currentPetCage;

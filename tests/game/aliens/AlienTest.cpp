@@ -9,7 +9,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/aliens/AlienAnimator.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/player/characters/Ragdoll.h"
@@ -17,7 +18,6 @@
 using namespace AlienTesting;
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::AlienTemplate;
 using Kind = Gameplay::Characters::AlienBehaviorKind;
 
@@ -197,7 +197,7 @@ TEST(Alien, APooledAlienComesBackWholeAliveAndInANewGenerationWhileOldHandlesRea
     Engine::Transform& root = alien.GetTransform();
     const std::vector<Placement> built = PlacementsBelow(root);
     scene.Seconds(0.5f);
-    const AlienHandle chased(alien);
+    const Engine::Ref<Alien> chased(alien);
     ASSERT_EQ(chased.Get(), &alien);
 
     alien.TakeDamage(1000.0f, nullptr);
@@ -224,7 +224,7 @@ TEST(Alien, APooledAlienComesBackWholeAliveAndInANewGenerationWhileOldHandlesRea
     ASSERT_EQ(&reused, &alien) << "the pool lends the parked alien out again";
     EXPECT_EQ(chased.Get(), nullptr) << "a stale handle never reaches the live alien made of it";
     EXPECT_FALSE(chased);
-    const AlienHandle fresh(reused);
+    const Engine::Ref<Alien> fresh(reused);
     EXPECT_EQ(fresh.Get(), &reused);
     EXPECT_FALSE(fresh == chased);
     EXPECT_TRUE(reused.IsAlive());

@@ -21,7 +21,6 @@ namespace {
 using Common::ObjectPool::Pool;
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::PetOwner;
 using Gameplay::Characters::PlayerTemplate;
 using Gameplay::Resources::AlienResource;
@@ -94,7 +93,7 @@ TEST(AlienCatch, TheBodyFliesOntoTheBackpackAndTheCatchCountsWhenItLands) {
     ASSERT_NE(scene.owner, nullptr);
     ASSERT_NE(scene.backpack, nullptr);
     Alien& alien = scene.DeadAlien(Vector3(0.0f));
-    const AlienHandle caught(alien);
+    const Engine::Ref<Alien> caught(alien);
 
     scene.owner->GetAlienAsResource(alien);
     AlienResource* body = CatchScene::BodyOf(alien);

@@ -21,7 +21,8 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
 #include "game/aliens/Alien.h"
-#include "game/aliens/AlienHandle.h"
+#include "engine/core/Ref.h"
+#include "game/aliens/Alien.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -39,7 +40,6 @@ namespace PetTesting {
 
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::IPetOwner;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetInfoPtr;
@@ -57,8 +57,8 @@ public:
     float ropeMaxLength = 4.0f;
     float moveSpeed = 1.0f;
     float captureSpeed = 1.0f;
-    std::vector<AlienHandle> attackTargets;
-    std::vector<AlienHandle> aggressionTargets;
+    std::vector<Engine::Ref<Alien>> attackTargets;
+    std::vector<Engine::Ref<Alien>> aggressionTargets;
     float groupCapture = 1.0f;
     int backpackRoom = 100;   // weight units
     Vector3 velocity{0.0f};   // walking: units per second, and facing that way
@@ -95,11 +95,11 @@ public:
             return;
         }
     }
-    const std::vector<AlienHandle>& AggressionTargets() const override { return aggressionTargets; }
-    const std::vector<AlienHandle>& AttackTargets() const override { return attackTargets; }
-    void NoOccupiedAttackTargets(std::vector<AlienHandle>& into) const override {
+    const std::vector<Engine::Ref<Alien>>& AggressionTargets() const override { return aggressionTargets; }
+    const std::vector<Engine::Ref<Alien>>& AttackTargets() const override { return attackTargets; }
+    void NoOccupiedAttackTargets(std::vector<Engine::Ref<Alien>>& into) const override {
         into.clear();
-        for (const AlienHandle& handle : attackTargets) {
+        for (const Engine::Ref<Alien>& handle : attackTargets) {
             if (handle && static_cast<float>(handle->DamageDealerCount()) < groupCapture) into.push_back(handle);
         }
     }

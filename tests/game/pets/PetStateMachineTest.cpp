@@ -15,7 +15,7 @@
 #include "tests/support/AllocationCounter.h"
 
 using Engine::Vector3;
-using Gameplay::Characters::AlienHandle;
+using Gameplay::Characters::Alien;
 using Gameplay::Characters::BasePetBehavior;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetBehaviorContext;
@@ -178,7 +178,7 @@ TEST_F(StateMachineTest, FollowAndIdleTurnToTheCombatKindsAndAnEmptySlotKeepsThe
     ASSERT_TRUE(Bake());
     Pet& pet = Spawn();
     owner->velocity = Vector3(2.0f, 0.0f, 0.0f);
-    const AlienHandle alien(StandInAlien(Vector3(5.0f, 0.0f, 5.0f)));
+    const Engine::Ref<Alien> alien(StandInAlien(Vector3(5.0f, 0.0f, 5.0f)));
     owner->attackTargets = {alien};
     {
         Engine::ScopedLogCapture log;

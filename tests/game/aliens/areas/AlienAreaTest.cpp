@@ -102,7 +102,7 @@ TEST(AlienArea, ACaughtAlienIsReplacedFromThePoolAfterTheCooldown) {
     AlienArea& area = scene.AddArea(kOneKind);
     scene.Frames(1);
     Alien& caught = *area.Aliens()[0];
-    const int generation = caught.Generation();
+    const Engine::Ref<Alien> before(caught);
     caught.TakeDamage(kKill, nullptr);
     scene.Seconds(0.3f);
     caught.Release(true);   // as the owner does once the body is collected
@@ -112,7 +112,7 @@ TEST(AlienArea, ACaughtAlienIsReplacedFromThePoolAfterTheCooldown) {
     EXPECT_LE(waited, 2.0);
     // The pool lends the parked alien out again, as a new alien of this area.
     EXPECT_TRUE(std::ranges::any_of(area.Aliens(), [&](const auto& alien) { return alien.Get() == &caught; }));
-    EXPECT_NE(caught.Generation(), generation);
+    EXPECT_FALSE(before) << "a handle from before the catch reads as gone after the new loan";
     EXPECT_TRUE(caught.IsAlive());
     EXPECT_EQ(caught.Area(), &area);
     EXPECT_LE(FlatDistance(caught.GetTransform().GetPosition(), kCentre), 4.0f);

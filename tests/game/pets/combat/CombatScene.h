@@ -49,7 +49,6 @@ namespace PetCombatTesting {
 
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetBehaviorKind;
 using Gameplay::Characters::PetOwner;
@@ -156,8 +155,8 @@ protected:
     static float HealthOf(const Pet& pet) { return pet.GetHealth()->CurrentHealth(); }
     Vector3 OwnerPosition() const { return owner->GetTransform().GetPosition(); }
     float DistanceToOwner(const Pet& pet) const { return Engine::Distance(pet.GetTransform().GetPosition(), OwnerPosition()); }
-    std::vector<AlienHandle> Unoccupied() const {
-        std::vector<AlienHandle> free;
+    std::vector<Engine::Ref<Alien>> Unoccupied() const {
+        std::vector<Engine::Ref<Alien>> free;
         owner->NoOccupiedAttackTargets(free);
         return free;
     }

@@ -38,7 +38,7 @@ protected:
         return KindOf(pet) == PetBehaviorKind::NewAttack && attack->AttackStarted();
     }
     bool InAttackTargets(const Alien& alien) const {
-        return std::ranges::any_of(owner->AttackTargets(), [&](const AlienHandle& handle) { return handle.Get() == &alien; });
+        return std::ranges::any_of(owner->AttackTargets(), [&](const Engine::Ref<Alien>& handle) { return handle.Get() == &alien; });
     }
 };
 

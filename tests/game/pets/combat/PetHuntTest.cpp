@@ -48,8 +48,8 @@ TEST_P(PetGroupCapture, AtMostGroupCapturePetsBiteOneAlienAndTheOthersGoForAnoth
     EXPECT_EQ(inReach.DamageDealerCount(), groupCapture);
     const auto biters = std::ranges::count_if(pets, [&](const Pet* pet) { return pet->TargetAlien() == &inReach; });
     EXPECT_EQ(biters, groupCapture);
-    const std::vector<AlienHandle> free = Unoccupied();
-    EXPECT_EQ(std::ranges::count(free, AlienHandle(inReach)), 0) << "an alien with GroupCapture biters is occupied";
+    const std::vector<Engine::Ref<Alien>> free = Unoccupied();
+    EXPECT_EQ(std::ranges::count(free, Engine::Ref<Alien>(inReach)), 0) << "an alien with GroupCapture biters is occupied";
     for (const Pet* pet : pets) {
         if (pet->TargetAlien() == &inReach) {
             EXPECT_TRUE(Biting(*pet));
@@ -73,7 +73,7 @@ TEST_F(PetHunt, PetsLeapBiteWithTheUpgradedStrengthAndOneCarriesTheBodyHomeForAS
     owner->AlienGrabbed.Subscribe([&] { ++grabbed; });
     const std::vector<Pet*> pets = SpawnIdlePack(2);
     Alien& alien = SpawnAlien(Vector3(0.0f, 0.0f, 2.5f));
-    const AlienHandle caught(alien);
+    const Engine::Ref<Alien> caught(alien);
 
     ASSERT_TRUE(Until([&] { return Biting(*pets[0]) && Biting(*pets[1]); }, 1.0f));
     const float dps = pets[0]->Settings().GetDamage(0, Infrastructure::PetStage::Default) * 2.0f;
@@ -139,7 +139,7 @@ TEST_F(PetHunt, ACarrierKilledOnTheWayHomeGivesTheBodyToItsOwnerRatherThanTaking
     owner->AlienGrabbed.Subscribe([&] { ++grabbed; });
     Pet& pet = *SpawnIdlePack(1)[0];
     Alien& alien = SpawnAlien(Vector3(0.0f, 0.0f, 3.0f));
-    const AlienHandle caught(alien);
+    const Engine::Ref<Alien> caught(alien);
     ASSERT_TRUE(Until([&] { return pet.CarriesTarget(); }, 3.0f));
 
     pet.TakeDamage(1.0e6f);

@@ -14,7 +14,6 @@ namespace {
 
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetBehaviorKind;
 using Gameplay::Characters::PetTargetingBehavior;
@@ -26,15 +25,15 @@ TEST_F(TargetChoice, TheNearestLivingAlienWinsAndTheEarlierOnEqualDistances) {
     Alien& east = StandInAlien(Vector3(3.0f, 0.0f, 0.0f));
     Alien& west = StandInAlien(Vector3(-3.0f, 0.0f, 0.0f));
     Alien& near = StandInAlien(Vector3(0.0f, 0.0f, 2.0f));
-    const AlienHandle parked(near);
+    const Engine::Ref<Alien> parked(near);
     near.Release(true);   // back in its pool: its old handle stands for nothing
-    const std::vector<AlienHandle> aliens{parked, AlienHandle(east), AlienHandle(west)};
+    const std::vector<Engine::Ref<Alien>> aliens{parked, Engine::Ref<Alien>(east), Engine::Ref<Alien>(west)};
 
     EXPECT_EQ(PetTargets::Nearest(aliens, Vector3(0.0f)).Get(), &east) << "equal distances: the earlier";
     EXPECT_EQ(PetTargets::Nearest(aliens, Vector3(-1.0f, 0.0f, 0.0f)).Get(), &west);
     EXPECT_FALSE(PetTargets::Nearest({parked}, Vector3(0.0f)));
     EXPECT_FALSE(PetTargets::AnyAlive({parked}));
-    EXPECT_FALSE(PetTargets::Contains(aliens, AlienHandle(near))) << "the alien the pool makes of it next is another";
+    EXPECT_FALSE(PetTargets::Contains(aliens, Engine::Ref<Alien>(near))) << "the alien the pool makes of it next is another";
 }
 
 TEST_F(TargetChoice, AnAggressivePetWhoseEnterFoundNoAlienGoesForTheNearestThatCameSince) {
@@ -49,7 +48,7 @@ TEST_F(TargetChoice, AnAggressivePetWhoseEnterFoundNoAlienGoesForTheNearestThatC
 
         Alien& far = StandInAlien(Vector3(6.0f, 0.0f, 0.0f));
         Alien& near = StandInAlien(Vector3(-3.0f, 0.0f, -1.5f));
-        owner->aggressionTargets = {AlienHandle(far), AlienHandle(near)};
+        owner->aggressionTargets = {Engine::Ref<Alien>(far), Engine::Ref<Alien>(near)};
         const float before = Engine::Distance(pet.GetTransform().GetPosition(), near.GetTransform().GetPosition());
         const auto hunting = [&] {
             const std::optional<PetBehaviorKind> now = KindOf(pet);

@@ -24,7 +24,6 @@ namespace {
 
 using Engine::Vector3;
 using Gameplay::Characters::Alien;
-using Gameplay::Characters::AlienHandle;
 using Gameplay::Characters::AttackRadiusCircle;
 using Gameplay::Characters::InteractionZone;
 using Gameplay::Characters::PetInfo;
@@ -112,9 +111,9 @@ struct OwnerScene : AlienTesting::AlienScene {
     static void Kill(Alien& alien) { alien.TakeDamage(1.0e6f, nullptr); }
 };
 
-std::vector<Alien*> Of(const std::vector<AlienHandle>& list) {
+std::vector<Alien*> Of(const std::vector<Engine::Ref<Alien>>& list) {
     std::vector<Alien*> aliens;
-    for (const AlienHandle& handle : list) aliens.push_back(handle.Get());
+    for (const Engine::Ref<Alien>& handle : list) aliens.push_back(handle.Get());
     return aliens;
 }
 
@@ -295,7 +294,7 @@ TEST(PetOwner, ACaughtAlienGoesIntoTheBackpackOnceAndBothGoBackToTheirPools) {
     PlayerSavedData::SetPetOwnerLevel(0);
     PlayerSavedData::SetPetOwnerExperience(0.0f);
     Alien& alien = scene.Spawn(AlienTesting::kCoward, Vector3(0.0f));
-    const AlienHandle caught(alien);
+    const Engine::Ref<Alien> caught(alien);
     scene.Frames(2);
     OwnerScene::Kill(alien);
     scene.Frames(2);
