@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoredData.h"
@@ -27,26 +28,22 @@ LevelFlowConfig LevelFlowConfig::Load(std::string_view relativePath) {
 
 LevelFlowConfig LevelFlowConfig::Read(const Engine::JsonReader& reader) {
     LevelFlowConfig config;
-    RejectUnknownFields(reader, {"baseType", "characterTemplate", "prefabs", "scenes"});
-    const Engine::JsonReader baseType = reader.Field("baseType");
-    if (baseType.Exists()) {
-        std::string name;
-        baseType.Get(name);
-        const auto parsed = ParseEnum<LevelManagerBaseType>(name);
-        if (!parsed) baseType.Fail("expected \"Prefabs\" or \"Scenes\"");
-        if (parsed) config.baseType = *parsed;
-    }
+    reader.RejectUnknownFields({"baseType", "characterTemplate", "prefabs", "scenes"});
+    ReadEnum(reader, "baseType", config.baseType);
     reader.Read("characterTemplate", config.characterTemplate);
     if (config.characterTemplate.empty()) reader.Field("characterTemplate").Fail("expected a template name");
     const Engine::JsonReader prefabs = reader.Object("prefabs");
     if (prefabs.Exists()) config.prefabs = std::make_shared<const PrefabsContainer>(PrefabsContainer::Read(prefabs));
     const Engine::JsonReader scenes = reader.Object("scenes");
     if (scenes.Exists()) config.scenes = std::make_shared<const ScenesContainer>(ScenesContainer::Read(scenes));
-    const Engine::JsonReader chosen = config.baseType == LevelManagerBaseType::Prefabs ? prefabs : scenes;
+    const bool byPrefabs = config.baseType == LevelManagerBaseType::Prefabs;
+    const Engine::JsonReader chosen = byPrefabs ? prefabs : scenes;
     if (!chosen.Exists()) {
-        reader.Field(config.baseType == LevelManagerBaseType::Prefabs ? "prefabs" : "scenes")
-            .Fail("missing required field for this baseType");
+        reader.Field(byPrefabs ? "prefabs" : "scenes").Fail("missing required field for this baseType");
     }
+    // With no level to play the game would show an empty world.
+    const bool empty = byPrefabs ? config.prefabs->Levels().empty() : config.scenes->AllScenes().empty();
+    if (empty) chosen.Field(byPrefabs ? "levels" : "allScenes").Fail("expected at least one level, found none");
     return config;
 }
 
@@ -73,7 +70,13 @@ void RegisterLevelScenes(Engine::World& world, const LevelFlowConfig& config) {
 }
 
 LevelFlowObjects BuildLevelFlow(Engine::World& world) {
-    const LevelFlowConfig config = LevelFlowConfig::Load();
+    const Engine::JsonReader reader = Engine::AuthoredData::Open(LevelFlowConfig::kConfigPath);
+    const LevelFlowConfig config = LevelFlowConfig::Read(reader);
+    // Without it every level would start without a character, and the player could do nothing.
+    if (!Engine::Templates::Has(config.characterTemplate)) {
+        reader.Field("characterTemplate")
+            .Fail(Engine::Format("no template named \"{0}\" is registered", config.characterTemplate));
+    }
     RegisterLevelTemplates(config);
     return BuildLevelFlow(world, config);
 }

@@ -61,7 +61,8 @@ void RegisterLevelTemplates(const LevelFlowConfig& config);
 void RegisterLevelScenes(Engine::World& world, const LevelFlowConfig& config);
 
 // Loads config/levels.json, registers the level templates and builds the flow's objects in the
-// scene being built. A fault in the authored data throws AuthoringError before anything is built.
+// scene being built. A fault in the authored data (a character template that is not registered
+// among them) throws AuthoringError before anything is built.
 LevelFlowObjects BuildLevelFlow(Engine::World& world);
 LevelFlowObjects BuildLevelFlow(Engine::World& world, const LevelFlowConfig& config);
 
