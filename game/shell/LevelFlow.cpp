@@ -11,9 +11,11 @@
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/services/MyAdsManager.h"
 #include "game/services/RateUsManager.h"
+#include "game/shell/LevelLayout.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/LevelTemplate.h"
 #include "game/shell/MainController.h"
+#include "game/shell/PlayableLevelCheck.h"
 #include "game/shell/PrefabBasedLevelHolder.h"
 #include "game/shell/PrefabBasedLevelManager.h"
 #include "game/shell/SceneBasedLevelManager.h"
@@ -50,10 +52,13 @@ LevelFlowConfig LevelFlowConfig::Read(const Engine::JsonReader& reader) {
 void RegisterLevelTemplates(const LevelFlowConfig& config) {
     LevelTemplate::RegisterMarkerTemplates();
     std::vector<std::string> registered;
-    const auto registerOnce = [&](const std::string& layout) {
-        if (layout.empty() || std::ranges::find(registered, layout) != registered.end()) return;
-        LevelTemplate::Register(layout, config.characterTemplate);
-        registered.push_back(layout);
+    PlayableLevelCheck check;
+    const auto registerOnce = [&](const std::string& path) {
+        if (path.empty() || std::ranges::find(registered, path) != registered.end()) return;
+        auto layout = std::make_shared<const LevelLayout>(LevelLayout::Load(path));
+        check.Check(*layout);
+        LevelTemplate::Register(path, std::move(layout), config.characterTemplate);
+        registered.push_back(path);
     };
     for (const std::string& level : config.prefabs->Levels()) registerOnce(level);
     if (config.prefabs->IsDebug()) registerOnce(config.prefabs->DebugLevel());

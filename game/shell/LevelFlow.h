@@ -53,7 +53,8 @@ struct LevelFlowObjects {
 };
 
 // Registers the marker templates and one template per level the config lists (both kinds), each
-// loaded from its layout now. BuildLevelFlow calls it; calling it again re-reads the layouts.
+// loaded from its layout now and checked as a playable level (PlayableLevelCheck). BuildLevelFlow
+// calls it; calling it again re-reads the layouts.
 void RegisterLevelTemplates(const LevelFlowConfig& config);
 // For "baseType": "Scenes": one build-list scene per listed scene path, building that level's
 // template. Call it before the game scene loads (where the build list is made), after
