@@ -49,6 +49,11 @@ bool ShouldStop(const Engine::World& world, const LaunchOptions& options) {
     return options.screenshot && !options.frames && !options.seconds && world.GetTime().frameCount >= options.atFrame;
 }
 
+// Every authoring fault ends the run with this line, whether found at start or while a level builds.
+void ReportWrongData(const std::string& fault) {
+    Engine::Log::Error("[Leashbound] The game cannot start on wrong data: " + fault);
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // Everything one run needs besides the world: the window side is empty in headless runs.
@@ -151,7 +156,7 @@ int RunGame(const LaunchOptions& options) {
         }
         RegisterGameContent();
     } catch (const Engine::AuthoringError& error) {
-        Engine::Log::Error(std::string("[Leashbound] The game cannot start on wrong data: ") + error.what());
+        ReportWrongData(error.what());
         return 1;
     }
 
@@ -183,6 +188,10 @@ int RunGame(const LaunchOptions& options) {
         if (session.screenshot && session.screenshot->Status(world.GetTime().frameCount) != 0) status = 1;
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
+        if (world.AuthoringFault()) {
+            ReportWrongData(*world.AuthoringFault());
+            status = 1;
+        }
     }
     Engine::PreferenceStore::SetCurrent(nullptr);
     return status;

@@ -6,7 +6,8 @@
 //   Update / FixedUpdate / LateUpdate   every frame / physics step / frame after the per-frame calls
 //   OnDestroy  when the object or component is destroyed (after OnDisable)
 // Overrides are public and only the ones a type declares are called per frame.
-// An exception escaping any hook is logged with the object's name and the hook, and play goes on.
+// An exception escaping any hook is logged with the object's name and the hook, and play goes on; an
+// AuthoringError instead stops the game (World::AuthoringFault).
 // Listen subscribes for the component's whole life: those subscriptions end right after OnDestroy.
 #include <cstdint>
 #include <functional>

@@ -130,6 +130,8 @@ void RoutineScheduler::ReportException(const RoutineRecord& record) const {
     if (!exception) return;
     try {
         std::rethrow_exception(exception);
+    } catch (const AuthoringError& error) {
+        _world.ReportAuthoringFault(error.what());
     } catch (const std::exception& error) {
         Log::Error(Format("[Engine] Exception in a routine of '{0}': {1}", record.owner->GetName(), error.what()));
     } catch (...) {

@@ -91,6 +91,8 @@ void SceneManager::Load(int buildIndex, LoadSceneMode mode) {
             if (info->build) info->build(_world);
             return nullptr;
         }, nullptr);
+    } catch (const AuthoringError& error) {
+        _world.ReportAuthoringFault(error.what());
     } catch (const std::exception& error) {
         Log::Error(Format("[SceneManager] Scene '{0}' failed to load: {1}", info->name, error.what()));
     }

@@ -310,6 +310,11 @@ void World::ReleaseDestroyed() {
     _graveyard.clear();
 }
 
+void World::ReportAuthoringFault(std::string_view message) {
+    if (!_authoringFault) _authoringFault = std::string(message);
+    RequestQuit();
+}
+
 void World::ReportException(const Component& target, const char* hookName, const char* what) {
     Log::Error(Format("[Engine] Exception in {0} of '{1}': {2}", hookName,
                       target._owner ? target._owner->GetName() : std::string("?"), what));

@@ -8,6 +8,8 @@
 // Calls inside one pass run in creation order, so a run is repeatable. One thread, no locks.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -22,6 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/storage/AuthoringError.h"
 
 namespace Engine {
 
@@ -114,6 +117,13 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 
+    // ---- authoring faults
+    // The game does not run on wrong data: an AuthoringError escaping a component call, a routine or a
+    // scene build is kept here (the first one) and asks the world to quit, instead of being logged and
+    // played past like other faults. The application reports it and exits with a failure.
+    void ReportAuthoringFault(std::string_view message);
+    const std::optional<std::string>& AuthoringFault() const { return _authoringFault; }
+
     // ---- engine systems
     template <typename T>
     T& System() {
@@ -130,11 +140,14 @@ public:
         return found == _systemIndex.end() ? nullptr : static_cast<T*>(found->second);
     }
 
-    // Runs `call` on behalf of `target`; an exception is logged with the object and hook names.
+    // Runs `call` on behalf of `target`; an exception is logged with the object and hook names, an
+    // AuthoringError kept as the world's authoring fault.
     template <typename Call>
     void SafeCall(const Component& target, const char* hookName, Call&& call) {
         try {
             call();
+        } catch (const AuthoringError& error) {
+            ReportAuthoringFault(error.what());
         } catch (const std::exception& error) {
             ReportException(target, hookName, error.what());
         } catch (...) {
@@ -221,6 +234,7 @@ private:
     bool _listsNeedCompaction = false;
     bool _quitting = false;
     bool _quitRequested = false;
+    std::optional<std::string> _authoringFault;
 };
 
 } // namespace Engine

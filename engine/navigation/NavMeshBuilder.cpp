@@ -68,6 +68,27 @@ std::string CheckGeometry(std::span<const Vector3> vertices, std::span<const int
     return {};
 }
 
+// The voxel grid is allocated whole: beyond this many cells a side the bake would take more memory and
+// time than a level can spend (and far beyond, Recast's integer sizes overflow).
+constexpr float kMaxCellsPerSide = 4096.0f;
+
+std::string CheckExtent(const NavMeshBuildSettings& settings, std::span<const Vector3> vertices) {
+    Vector3 low(std::numeric_limits<float>::max());
+    Vector3 high(std::numeric_limits<float>::lowest());
+    for (const Vector3& vertex : vertices) {
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y) || !std::isfinite(vertex.z)) {
+            return "a vertex is not a finite number";
+        }
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    const float across = (high.x - low.x) / settings.cellSize;
+    const float along = (high.z - low.z) / settings.cellSize;
+    if (across <= kMaxCellsPerSide && along <= kMaxCellsPerSide) return {};
+    return "the geometry spans " + std::to_string(high.x - low.x) + " by " + std::to_string(high.z - low.z) +
+           " world units, more than " + std::to_string(static_cast<int>(kMaxCellsPerSide)) + " cells a side";
+}
+
 rcConfig MakeConfig(const NavMeshBuildSettings& settings, std::span<const Vector3> vertices) {
     rcConfig config{};
     config.cs = settings.cellSize;
@@ -158,6 +179,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(std::span<const Vector3> vertices
                                                const NavMeshBuildSettings& settings) {
     if (std::string fault = CheckSettings(settings); !fault.empty()) return Fail(fault);
     if (std::string fault = CheckGeometry(vertices, indices); !fault.empty()) return Fail(fault);
+    if (std::string fault = CheckExtent(settings, vertices); !fault.empty()) return Fail(fault);
 
     RecastLog context;
     const rcConfig config = MakeConfig(settings, vertices);

@@ -1,7 +1,8 @@
 #pragma once
 // Reads GLM vectors and quaternions with JsonReader, for modules that link GLM (storage itself does not).
 // A vector is an array [x, y, z] or an object {"x": .., "y": .., "z": ..} whose missing members keep their
-// values; a quaternion is [x, y, z, w] or {"x", "y", "z", "w"}.
+// values; a quaternion is [x, y, z, w] or {"x", "y", "z", "w"}. A vector read with a NumberRange holds
+// every component to it.
 #include "engine/base/Format.h"
 #include "engine/storage/JsonReader.h"
 
@@ -15,7 +16,7 @@ namespace Engine {
 namespace JsonGlm {
 
 template <typename Component, size_t N>
-void ReadComponents(const JsonReader& node, Component* (&components)[N]) {
+void ReadComponents(const JsonReader& node, Component* (&components)[N], const NumberRange* range = nullptr) {
     static constexpr const char* kNames[] = {"x", "y", "z", "w"};
     const Json* json = node.Node();
     if (json == nullptr || !node.Ok()) return;
@@ -25,12 +26,22 @@ void ReadComponents(const JsonReader& node, Component* (&components)[N]) {
         return;
     }
     if (json->is_object()) {
-        for (size_t index = 0; index < N; ++index) node.Read(kNames[index], *components[index]);
+        for (size_t index = 0; index < N; ++index) {
+            if (range) {
+                node.Read(kNames[index], *components[index], *range);
+            } else {
+                node.Read(kNames[index], *components[index]);
+            }
+        }
         return;
     }
     std::array<Component, N> values{};
     for (size_t index = 0; index < N; ++index) values[index] = *components[index];
-    node.Get(values);
+    if (range) {
+        node.Get(values, *range);
+    } else {
+        node.Get(values);
+    }
     for (size_t index = 0; index < N; ++index) *components[index] = values[index];
 }
 
@@ -42,6 +53,12 @@ struct JsonField<glm::vec<N, Component, Q>> {
         Component* components[N];
         for (int index = 0; index < N; ++index) components[index] = &value[index];
         JsonGlm::ReadComponents(node, components);
+    }
+    // Every component within `range`.
+    static void Read(const JsonReader& node, glm::vec<N, Component, Q>& value, NumberRange range) {
+        Component* components[N];
+        for (int index = 0; index < N; ++index) components[index] = &value[index];
+        JsonGlm::ReadComponents(node, components, &range);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/AuthoringError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -48,6 +49,19 @@ std::string ChildPointer(const std::string& parent, std::string_view name) {
         }
     }
     return pointer;
+}
+
+// A bound as an author writes it: 1000 rather than 1e+03.
+std::string BoundText(double bound) {
+    if (bound == std::trunc(bound) && std::abs(bound) < 1e15) return std::to_string(static_cast<std::int64_t>(bound));
+    return Format("{0}", bound);
+}
+
+// What the author wrote, as far as the document kept it: numbers are held as 32-bit floats, so a
+// written 1e308 is only known to be too large.
+std::string FoundText(const Json& node) {
+    if (node.is_number_float() && !std::isfinite(node.get<double>())) return "a number too large to hold";
+    return DumpRecord(node);
 }
 
 } // namespace
@@ -177,14 +191,15 @@ bool JsonReader::ReadInteger(std::int64_t& value, std::int64_t minimum, std::int
     bool inRange = false;
     if (_node->is_number_unsigned()) {
         const std::uint64_t number = _node->get<std::uint64_t>();
-        inRange = number <= static_cast<std::uint64_t>(maximum);
+        inRange = maximum >= 0 && number <= static_cast<std::uint64_t>(maximum) &&
+                  (minimum <= 0 || number >= static_cast<std::uint64_t>(minimum));
         value = static_cast<std::int64_t>(number);
     } else if (_node->is_number_integer()) {
         value = _node->get<std::int64_t>();
         inRange = value >= minimum && value <= maximum;
     } else if (_node->is_number_float()) {
-        const double number = _node->get<float>();
-        if (number != std::trunc(number)) {
+        const double number = _node->get<double>();
+        if (std::isfinite(number) && number != std::trunc(number)) {
             Fail(Format("expected an integer, found {0}", DumpRecord(*_node)));
             return false;
         }
@@ -195,19 +210,36 @@ bool JsonReader::ReadInteger(std::int64_t& value, std::int64_t minimum, std::int
         return false;
     }
     if (!inRange) {
-        Fail(Format("expected an integer from {0} to {1}, found {2}", minimum, maximum, DumpRecord(*_node)));
+        Fail(Format("expected an integer from {0} to {1}, found {2}", minimum, maximum, FoundText(*_node)));
         return false;
     }
     return true;
 }
 
-bool JsonReader::ReadNumber(double& value) const {
+bool JsonReader::ReadNumber(double& value, NumberRange range) const {
     if (!_node->is_number()) {
         Fail(Format("expected a number, found {0}", Describe(*_node)));
         return false;
     }
-    value = _node->is_number_float() ? static_cast<double>(_node->get<float>()) : _node->get<double>();
+    const double number = _node->get<double>();
+    if (!(number >= range.minimum && number <= range.maximum)) {
+        Fail(Format("expected a number from {0} to {1}, found {2}", BoundText(range.minimum), BoundText(range.maximum),
+                    FoundText(*_node)));
+        return false;
+    }
+    value = number;
     return true;
+}
+
+void JsonReader::RejectUnknownFields(std::initializer_list<std::string_view> known,
+                                     std::initializer_list<std::string_view> alsoKnown) const {
+    if (!Readable()) return;
+    const auto names = [](std::initializer_list<std::string_view> list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const auto& [name, field] : Members()) {
+        if (!names(known, name) && !names(alsoKnown, name)) field.Fail("unknown field");
+    }
 }
 
 bool JsonReader::ReadString(std::string& value) const {

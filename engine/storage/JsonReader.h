@@ -3,18 +3,24 @@
 // field of the wrong type throws AuthoringError naming the source, the field's JSON pointer and what was
 // expected. Saved records are read leniently: the first fault is logged once, later reads do nothing, and
 // the caller checks Ok(). A missing field keeps the caller's value (code defaults are those of a freshly
-// created asset); unknown fields are ignored.
+// created asset); unknown fields are ignored unless the caller rejects them.
 //
 //   auto reader = AuthoredData::Open("config/pets.json");
-//   reader.Read("speed", _speed).Read("name", _name).Required("kind", _kind);
-//   for (const JsonReader& pet : reader.Array("pets")) pet.Read("health", health);
+//   reader.RejectUnknownFields({"speed", "name", "kind", "pets"});
+//   reader.Read("speed", _speed, {0.0, 50.0}).Read("name", _name).Required("kind", _kind);
+//   for (const JsonReader& pet : reader.Array("pets")) pet.Read("health", health, {1, 100000});
 //
 // Read and Get take bool, integers (range-checked), float, double, std::string, enumerations (by number),
-// and std::vector / std::array of those; other types specialise JsonField<T>.
+// and std::vector / std::array of those; other types specialise JsonField<T>. A number read into a float
+// must fit a float. With a NumberRange, a number (or each number of an array, or of a type whose
+// JsonField takes a range) must lie within it, so a value a level cannot use stops the load here
+// instead of a physics step or an allocation later.
 #include "engine/storage/JsonRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -33,6 +39,12 @@ class JsonReader;
 //   };
 template <typename T>
 struct JsonField;
+
+// The values a numeric field may take, both ends included.
+struct NumberRange {
+    double minimum;
+    double maximum;
+};
 
 class JsonReader {
 public:
@@ -60,9 +72,34 @@ public:
         return *this;
     }
 
+    // The same, the number (or every number the field holds) within `range`.
+    template <typename T>
+    const JsonReader& Read(std::string_view name, T& value, NumberRange range) const {
+        Field(name).Get(value, range);
+        return *this;
+    }
+    template <typename T>
+    const JsonReader& Required(std::string_view name, T& value, NumberRange range) const {
+        const JsonReader field = Field(name);
+        if (!field.Exists()) {
+            field.MissingFault();
+            return *this;
+        }
+        field.Get(value, range);
+        return *this;
+    }
+
     // Reads the node this reader stands on; an absent node keeps `value`.
     template <typename T>
     void Get(T& value) const;
+    template <typename T>
+    void Get(T& value, NumberRange range) const;
+
+    // A fault at every member of this object that neither `known` nor `alsoKnown` (the fields a reader
+    // built on this one takes) names: a misspelt field would silently keep its default. An absent node
+    // has no members.
+    void RejectUnknownFields(std::initializer_list<std::string_view> known,
+                             std::initializer_list<std::string_view> alsoKnown = {}) const;
 
     // A child object; absent gives an absent reader whose reads keep their defaults.
     JsonReader Object(std::string_view name) const;
@@ -100,7 +137,7 @@ private:
     JsonReader Element(size_t index) const;
     bool ReadBool(bool& value) const;
     bool ReadInteger(std::int64_t& value, std::int64_t minimum, std::int64_t maximum) const;
-    bool ReadNumber(double& value) const;
+    bool ReadNumber(double& value, NumberRange range) const;
     bool ReadString(std::string& value) const;
 
     template <typename T>
@@ -131,8 +168,9 @@ void JsonReader::Get(T& value) const {
             value = static_cast<T>(number);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
+        constexpr double kLargest = static_cast<double>(std::numeric_limits<T>::max());
         double number = 0.0;
-        if (ReadNumber(number)) value = static_cast<T>(number);
+        if (ReadNumber(number, {-kLargest, kLargest})) value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         ReadString(value);
     } else if constexpr (IsVector<T>::value) {
@@ -156,6 +194,47 @@ void JsonReader::Get(T& value) const {
         value = result;
     } else {
         JsonField<T>::Read(*this, value);
+    }
+}
+
+template <typename T>
+void JsonReader::Get(T& value, NumberRange range) const {
+    if (!Readable()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        static_assert(sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>, "64-bit unsigned fields are not read");
+        const auto lowest = static_cast<double>(std::numeric_limits<T>::min());
+        const auto highest = static_cast<double>(std::numeric_limits<T>::max());
+        std::int64_t number = 0;
+        if (ReadInteger(number, static_cast<std::int64_t>(std::clamp(range.minimum, lowest, highest)),
+                        static_cast<std::int64_t>(std::clamp(range.maximum, lowest, highest)))) {
+            value = static_cast<T>(number);
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        double number = 0.0;
+        if (ReadNumber(number, range)) value = static_cast<T>(number);
+    } else if constexpr (IsVector<T>::value) {
+        if (!ExpectArray()) return;
+        T result;
+        result.reserve(_node->size());
+        for (size_t index = 0; index < _node->size(); ++index) {
+            typename T::value_type element{};
+            Element(index).Get(element, range);
+            if (!Ok()) return;
+            result.push_back(std::move(element));
+        }
+        value = std::move(result);
+    } else if constexpr (IsArray<T>::value) {
+        if (!ExpectArray(std::tuple_size_v<T>)) return;
+        T result = value;
+        for (size_t index = 0; index < result.size(); ++index) {
+            Element(index).Get(result[index], range);
+            if (!Ok()) return;
+        }
+        value = result;
+    } else {
+        static_assert(requires(const JsonReader& node, T& field) { JsonField<T>::Read(node, field, range); },
+                      "a range applies to numbers, their arrays and types whose JsonField reads with one");
+        JsonField<T>::Read(*this, value, range);
     }
 }
 

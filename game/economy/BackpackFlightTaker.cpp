@@ -15,11 +15,6 @@ namespace Gameplay::Resources {
 
 namespace {
 
-void ReadNotNegative(const Engine::JsonReader& node, std::string_view name, float& value) {
-    node.Read(name, value);
-    if (node.Ok() && value < 0.0f) node.Field(name).Fail("expected 0 or more");
-}
-
 // Whether the body was given back since the flight began; its handler leaves with the first release.
 struct Landing {
     bool released = false;
@@ -34,10 +29,11 @@ BackpackFlightTaker::Settings BackpackFlightTaker::Settings::Load(std::string_vi
 
 BackpackFlightTaker::Settings BackpackFlightTaker::Settings::Read(const Engine::JsonReader& reader) {
     Settings settings;
-    Infrastructure::RejectUnknownFields(reader, {"duration", "height", "endScale"});
-    ReadNotNegative(reader, "duration", settings.duration);
-    ReadNotNegative(reader, "height", settings.height);
-    ReadNotNegative(reader, "endScale", settings.endScale);
+    namespace Range = Infrastructure::AuthoredRange;
+    reader.RejectUnknownFields({"duration", "height", "endScale"});
+    reader.Read("duration", settings.duration, Range::kSeconds)
+        .Read("height", settings.height, Range::kDistance)
+        .Read("endScale", settings.endScale, {0.0, Range::kScale.maximum});
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the pet owner's backpack swells when a body goes in, authored in the pet owner's configuration.
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Resources {
 
@@ -21,12 +22,15 @@ private:
 } // namespace Gameplay::Resources
 
 // {"maxBlendShapeBackpack": 100, "blendShapeBackpackUpDuration": 0.3, "blendShapeBackpackReturnDuration": 0.3};
-// a missing field keeps its default.
+// a missing field keeps its default, an unknown one is refused. The swell is a weight in percent.
 template <>
 struct Engine::JsonField<Gameplay::Resources::PetOwnerBackpackData> {
     static void Read(const JsonReader& node, Gameplay::Resources::PetOwnerBackpackData& data) {
-        node.Read("maxBlendShapeBackpack", data._maxBlendShapeBackpack)
-            .Read("blendShapeBackpackUpDuration", data._blendShapeBackpackUpDuration)
-            .Read("blendShapeBackpackReturnDuration", data._blendShapeBackpackReturnDuration);
+        namespace Range = Infrastructure::AuthoredRange;
+        node.RejectUnknownFields(
+            {"maxBlendShapeBackpack", "blendShapeBackpackUpDuration", "blendShapeBackpackReturnDuration"});
+        node.Read("maxBlendShapeBackpack", data._maxBlendShapeBackpack, {0.0, 100.0})
+            .Read("blendShapeBackpackUpDuration", data._blendShapeBackpackUpDuration, Range::kSeconds)
+            .Read("blendShapeBackpackReturnDuration", data._blendShapeBackpackReturnDuration, Range::kSeconds);
     }
 };

@@ -1,6 +1,7 @@
 #include "game/economy/ResourceCost.h"
 
 #include "engine/base/Format.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 #include <optional>
 #include <string>
@@ -38,8 +39,5 @@ void Engine::JsonField<Gameplay::Resources::ResourceCost>::Read(const JsonReader
     const JsonReader type = node.Field("resourceType");
     if (!type.Exists()) type.Fail("missing required field");
     Gameplay::Resources::ReadResourceType(type, cost._resourceType);
-    node.Required("resourceCount", cost._resourceCount);
-    if (node.Ok() && cost._resourceCount < 0) {
-        node.Field("resourceCount").Fail(Format("expected a count of 0 or more, found {0}", cost._resourceCount));
-    }
+    node.Required("resourceCount", cost._resourceCount, Infrastructure::AuthoredRange::kAmount);
 }

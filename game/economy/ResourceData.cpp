@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/storage/AuthoredData.h"
 #include "game/economy/ResourceCost.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Resources {
 
@@ -29,12 +30,9 @@ void Engine::JsonField<Gameplay::Resources::ResourceData>::Read(const JsonReader
     const JsonReader type = node.Field("type");
     if (!type.Exists()) type.Fail("missing required field");
     Gameplay::Resources::ReadResourceType(type, data._type);
-    node.Required("price", data._price)
-        .Required("countInPrefab", data._countInPrefab)
+    node.Required("price", data._price, Infrastructure::AuthoredRange::kAmount)
+        .Required("countInPrefab", data._countInPrefab, {1, Infrastructure::AuthoredRange::kAmount.maximum})
         .Required("resourceIcon", data._resourceIcon)
         .Required("resourceMesh", data._resourceMesh)
         .Required("colliderMesh", data._colliderMesh);
-    if (node.Ok() && data._countInPrefab < 1) {
-        node.Field("countInPrefab").Fail(Format("expected 1 or more, found {0}", data._countInPrefab));
-    }
 }

@@ -46,16 +46,7 @@ constexpr Engine::Color kPostColor{0.36f, 0.34f, 0.42f, 1.0f};
 constexpr Engine::Color kBarColor{0.95f, 0.35f, 0.2f, 1.0f};
 constexpr Engine::Color kLockColor{0.95f, 0.78f, 0.2f, 1.0f};
 constexpr Engine::Color kSignBackColor{0.55f, 0.08f, 0.08f, 0.92f};
-constexpr int kMaxLevelToOpen = 1000;
-
-void ReadInRange(const Engine::JsonReader& parameters, std::string_view name, float& value, float minimum,
-                 float maximum) {
-    const Engine::JsonReader field = parameters.Field(name);
-    field.Get(value);
-    if (field.Exists() && !(value >= minimum && value <= maximum)) {
-        field.Fail("expected a number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
-    }
-}
+constexpr double kMaxLevelToOpen = 1000.0;   // owner levels
 
 Engine::Transform& AddPart(Engine::World& world, Engine::Transform& parent, std::string name, PrimitiveShape shape,
                            Vector3 position, Vector3 scale, Engine::Color color) {
@@ -149,18 +140,15 @@ void LevelGates::Setup(const Parts& parts, Settings settings) {
 
 void LevelGates::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
-    Infrastructure::RejectUnknownFields(parameters, {"levelToOpen", "canOpen", "lockShakeTime", "delay", "blendTime",
-                                                     "blockControl", "width", "barrier", "door"});
-    const Engine::JsonReader level = parameters.Field("levelToOpen");
-    level.Get(_settings.levelToOpen);
-    if (level.Exists() && (_settings.levelToOpen < 0 || _settings.levelToOpen > kMaxLevelToOpen)) {
-        level.Fail("expected a whole number from 0 to " + std::to_string(kMaxLevelToOpen));
-    }
-    ReadInRange(parameters, "lockShakeTime", _settings.lockShakeTime, 0.0f, 10.0f);
-    ReadInRange(parameters, "delay", _settings.delay, 0.0f, 10.0f);
-    ReadInRange(parameters, "blendTime", _settings.blendTime, 0.0f, 10.0f);
-    ReadInRange(parameters, "width", _settings.width, 0.5f, 50.0f);
-    parameters.Read("canOpen", _settings.canOpen)
+    parameters.RejectUnknownFields({"levelToOpen", "canOpen", "lockShakeTime", "delay", "blendTime", "blockControl",
+                                    "width", "barrier", "door"});
+    using namespace Infrastructure::AuthoredRange;
+    parameters.Read("levelToOpen", _settings.levelToOpen, Engine::NumberRange{0.0, kMaxLevelToOpen})
+        .Read("lockShakeTime", _settings.lockShakeTime, kSeconds)
+        .Read("delay", _settings.delay, kSeconds)
+        .Read("blendTime", _settings.blendTime, kSeconds)
+        .Read("width", _settings.width, Engine::NumberRange{0.5, 50.0})
+        .Read("canOpen", _settings.canOpen)
         .Read("blockControl", _settings.blockControl)
         .Read("barrier", _settings.barrier)
         .Read("door", _doorId);

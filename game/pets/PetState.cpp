@@ -1,8 +1,8 @@
 #include "game/pets/PetState.h"
 
-#include "game/pets/config/PetConfigReading.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 void Engine::JsonField<Gameplay::Characters::PetState>::Read(const JsonReader& node, Gameplay::Characters::PetState& state) {
-    Gameplay::Characters::PetConfigReading::RejectUnknown(node, {"level"});
-    Gameplay::Characters::PetConfigReading::ReadAtLeast(node, "level", state.Level, 0);
+    node.RejectUnknownFields({"level"});
+    node.Read("level", state.Level, {0, Gameplay::Characters::PetState::kMaxLevel});
 }

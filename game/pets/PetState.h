@@ -6,12 +6,14 @@
 namespace Gameplay::Characters {
 
 struct PetState {
+    static constexpr int kMaxLevel = 10000;   // the most levels a pet's configuration may have
+
     int Level = 0;
 };
 
 } // namespace Gameplay::Characters
 
-// {"level": 3}; the level is optional and never negative.
+// {"level": 3}; the level is optional, from 0 to kMaxLevel.
 template <>
 struct Engine::JsonField<Gameplay::Characters::PetState> {
     static void Read(const JsonReader& node, Gameplay::Characters::PetState& state);

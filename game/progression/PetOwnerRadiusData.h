@@ -30,12 +30,15 @@ private:
 
 } // namespace Gameplay::Characters
 
-// {"ropeDistance": 4, "cameraDefaultDistance": 14, "cameraRemoteDistance": 18}, every field required.
+// {"ropeDistance": 4, "cameraDefaultDistance": 1, "cameraRemoteDistance": 1.25}, every field required: a
+// leash of 0.1 to 100 world units, camera multipliers of 0.1 to 10.
 template <>
 struct Engine::JsonField<Gameplay::Characters::PetOwnerRadiusData> {
     static void Read(const JsonReader& node, Gameplay::Characters::PetOwnerRadiusData& data) {
-        node.Required("ropeDistance", data._ropeDistance)
-            .Required("cameraDefaultDistance", data._cameraDefaultDistance)
-            .Required("cameraRemoteDistance", data._cameraRemoteDistance);
+        constexpr NumberRange kCameraMultiplier{0.1, 10.0};
+        node.RejectUnknownFields({"ropeDistance", "cameraDefaultDistance", "cameraRemoteDistance"});
+        node.Required("ropeDistance", data._ropeDistance, {0.1, 100.0})
+            .Required("cameraDefaultDistance", data._cameraDefaultDistance, kCameraMultiplier)
+            .Required("cameraRemoteDistance", data._cameraRemoteDistance, kCameraMultiplier);
     }
 };

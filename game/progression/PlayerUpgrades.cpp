@@ -14,12 +14,18 @@ using Infrastructure::PlayerSavedData;
 using Resources::ResourceCost;
 using Resources::ResourceHandler;
 
-template <typename T>
-ProgressStatData<T> LoadTable(Infrastructure::UpgradeType type) {
+template <typename T, typename... Range>
+ProgressStatData<T> LoadTable(Infrastructure::UpgradeType type, Range... range) {
     ProgressStatData<T> table;
-    Engine::AuthoredData::Open(PlayerUpgrades::PathOf(type)).Get(table);
+    Engine::AuthoredData::Open(PlayerUpgrades::PathOf(type)).Get(table, range...);
     return table;
 }
+
+// Speeds are multipliers of the authored ones; the backpack's bodies ride on the character and each
+// group member is a pet on a leash, so both stay what a phone holds.
+constexpr Engine::NumberRange kSpeedMultiplier{0.1, 10.0};
+constexpr Engine::NumberRange kBackpackCapacity{1, 200};
+constexpr Engine::NumberRange kGroupCapture{1, 32};
 
 bool CanPay(const ResourceCost& cost) {
     return ResourceHandler::GetResourceCount(cost.ResourceType()) >= cost.ResourceCount();
@@ -29,8 +35,10 @@ bool CanPay(const ResourceCost& cost) {
 
 PlayerUpgrades PlayerUpgrades::Load() {
     return PlayerUpgrades(LoadTable<PetOwnerRadiusData>(UpgradeType::CaptureRadius),
-                          LoadTable<float>(UpgradeType::MoveSpeed), LoadTable<float>(UpgradeType::CaptureSpeed),
-                          LoadTable<int>(UpgradeType::BackpackCapacity), LoadTable<int>(UpgradeType::GroupCapture));
+                          LoadTable<float>(UpgradeType::MoveSpeed, kSpeedMultiplier),
+                          LoadTable<float>(UpgradeType::CaptureSpeed, kSpeedMultiplier),
+                          LoadTable<int>(UpgradeType::BackpackCapacity, kBackpackCapacity),
+                          LoadTable<int>(UpgradeType::GroupCapture, kGroupCapture));
 }
 
 std::string PlayerUpgrades::PathOf(UpgradeType type) {

@@ -73,19 +73,36 @@ private:
 } // namespace Gameplay::Characters
 
 // {"icon", "name", "description", "levels": [{"cost": {...}, "value": ...}, ...]}: every field of every level is
-// required, and the table needs at least one level.
+// required, and the table needs at least one level. Read with a NumberRange, every level's value lies within it.
 template <typename T>
 struct Engine::JsonField<Gameplay::Characters::ProgressStatLevel<T>> {
     static void Read(const JsonReader& node, Gameplay::Characters::ProgressStatLevel<T>& level) {
         node.Required("cost", level._cost).Required("value", level._value);
+    }
+    static void Read(const JsonReader& node, Gameplay::Characters::ProgressStatLevel<T>& level, NumberRange range) {
+        node.Required("cost", level._cost).Required("value", level._value, range);
     }
 };
 
 template <typename T>
 struct Engine::JsonField<Gameplay::Characters::ProgressStatData<T>> {
     static void Read(const JsonReader& node, Gameplay::Characters::ProgressStatData<T>& table) {
-        node.Required("icon", table._icon).Required("name", table._name).Required("description", table._description);
+        ReadHeader(node, table);
         node.Required("levels", table._levels);
+        RequireLevels(node, table);
+    }
+    static void Read(const JsonReader& node, Gameplay::Characters::ProgressStatData<T>& table, NumberRange range) {
+        ReadHeader(node, table);
+        node.Required("levels", table._levels, range);
+        RequireLevels(node, table);
+    }
+
+private:
+    static void ReadHeader(const JsonReader& node, Gameplay::Characters::ProgressStatData<T>& table) {
+        node.RejectUnknownFields({"icon", "name", "description", "levels"});
+        node.Required("icon", table._icon).Required("name", table._name).Required("description", table._description);
+    }
+    static void RequireLevels(const JsonReader& node, const Gameplay::Characters::ProgressStatData<T>& table) {
         if (node.Ok() && table._levels.empty()) node.Field("levels").Fail("expected at least one level, found none");
     }
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/shell/Level.h"
@@ -51,19 +52,8 @@ void FinishZone::Setup(float radius, Engine::Color color) {
 
 void FinishZone::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
-    RejectUnknownFields(parameters, {"radius", "color"});
-    const Engine::JsonReader radius = parameters.Field("radius");
-    radius.Get(_radius);
-    if (radius.Exists() && !(_radius > 0.0f)) radius.Fail("expected a radius above 0");
-    const Engine::JsonReader color = parameters.Field("color");
-    if (!color.Exists()) return;
-    const auto parsed = color.Node()->is_string() ? Engine::Color::FromHex(color.Node()->get<std::string>())
-                                                  : std::nullopt;
-    if (!parsed) {
-        color.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
-        return;
-    }
-    _color = *parsed;
+    parameters.RejectUnknownFields({"radius", "color"});
+    parameters.Read("radius", _radius, AuthoredRange::kRadius).Read("color", _color);
 }
 
 void FinishZone::Awake() {

@@ -29,6 +29,7 @@ public:
     // Before the creation call; the template builder and the level's parameters set these.
     void Setup(float radius, Engine::Color color);
 
+    // "radius" (within AuthoredRange::kRadius) and "color" ("#rrggbb[aa]").
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Awake() override;
     void OnTriggerEnter(Engine::Collider& other) override;

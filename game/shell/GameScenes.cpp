@@ -1,9 +1,7 @@
 #include "game/shell/GameScenes.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/storage/AuthoringError.h"
 #include "game/economy/views/ResourceHud.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/pets/spawn/PetSpawner.h"
@@ -30,15 +28,11 @@ void BuildPetCollection(Engine::World& world, Infrastructure::LevelManagerContro
 
 // The game scene: the services, the level flow (controller, managers, level windows, the current
 // level with its character), the pet collection, the camera rig, the touch controls and the balance and backpack HUD.
-// Wrong level data logs one line and the scene stays without the level flow.
+// Wrong level data throws AuthoringError out of the scene's build, and the world stops the game on it.
 void BuildGameScene(Engine::World& world) {
     if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
-    try {
-        const Infrastructure::LevelFlowObjects flow = Infrastructure::BuildLevelFlow(world);
-        BuildPetCollection(world, flow.levelManagerController);
-    } catch (const Engine::AuthoringError& error) {
-        Engine::Log::Error(std::string("[Level] ") + error.what());
-    }
+    const Infrastructure::LevelFlowObjects flow = Infrastructure::BuildLevelFlow(world);
+    BuildPetCollection(world, flow.levelManagerController);
     world.Instantiate(kCameraRigTemplate);
     world.Instantiate(kTouchControlsTemplate);
     if (Engine::SceneObject* hud = world.Instantiate(UI::ResourcesView::ResourceHud::kTemplateName)) {

@@ -11,8 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Infrastructure {
 
@@ -66,24 +68,8 @@ void LevelBlock::Setup(Kind kind, Engine::Vector3 size, Engine::Color color) {
 }
 
 void LevelBlock::ReadLevelParameters(const Engine::JsonReader& parameters) {
-    if (!parameters.Exists()) return;
-    for (const auto& [name, field] : parameters.Members()) {
-        if (name != "size" && name != "color") field.Fail("unknown field");
-    }
-    const Engine::JsonReader size = parameters.Field("size");
-    size.Get(_size);
-    if (size.Exists() && (_size.x <= 0.0f || _size.y <= 0.0f || _size.z <= 0.0f)) {
-        size.Fail("expected three sizes above 0");
-    }
-    const Engine::JsonReader color = parameters.Field("color");
-    if (!color.Exists()) return;
-    const auto parsed = color.Node()->is_string() ? Engine::Color::FromHex(color.Node()->get<std::string>())
-                                                  : std::nullopt;
-    if (!parsed) {
-        color.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
-        return;
-    }
-    _color = *parsed;
+    parameters.RejectUnknownFields({"size", "color"});
+    parameters.Read("size", _size, AuthoredRange::kLevelSize).Read("color", _color);
 }
 
 Engine::Vector3 LevelBlock::LocalCenter() const {

@@ -39,6 +39,7 @@ public:
     // Before the creation call; the template builder and the level's parameters set these.
     void Setup(Kind kind, Engine::Vector3 size, Engine::Color color);
 
+    // "size" ([x, y, z], each within AuthoredRange::kLevelSize) and "color" ("#rrggbb[aa]").
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Awake() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoredData.h"
@@ -10,9 +11,11 @@
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/services/MyAdsManager.h"
 #include "game/services/RateUsManager.h"
+#include "game/shell/LevelLayout.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/LevelTemplate.h"
 #include "game/shell/MainController.h"
+#include "game/shell/PlayableLevelCheck.h"
 #include "game/shell/PrefabBasedLevelHolder.h"
 #include "game/shell/PrefabBasedLevelManager.h"
 #include "game/shell/SceneBasedLevelManager.h"
@@ -27,36 +30,35 @@ LevelFlowConfig LevelFlowConfig::Load(std::string_view relativePath) {
 
 LevelFlowConfig LevelFlowConfig::Read(const Engine::JsonReader& reader) {
     LevelFlowConfig config;
-    RejectUnknownFields(reader, {"baseType", "characterTemplate", "prefabs", "scenes"});
-    const Engine::JsonReader baseType = reader.Field("baseType");
-    if (baseType.Exists()) {
-        std::string name;
-        baseType.Get(name);
-        const auto parsed = ParseEnum<LevelManagerBaseType>(name);
-        if (!parsed) baseType.Fail("expected \"Prefabs\" or \"Scenes\"");
-        if (parsed) config.baseType = *parsed;
-    }
+    reader.RejectUnknownFields({"baseType", "characterTemplate", "prefabs", "scenes"});
+    ReadEnum(reader, "baseType", config.baseType);
     reader.Read("characterTemplate", config.characterTemplate);
     if (config.characterTemplate.empty()) reader.Field("characterTemplate").Fail("expected a template name");
     const Engine::JsonReader prefabs = reader.Object("prefabs");
     if (prefabs.Exists()) config.prefabs = std::make_shared<const PrefabsContainer>(PrefabsContainer::Read(prefabs));
     const Engine::JsonReader scenes = reader.Object("scenes");
     if (scenes.Exists()) config.scenes = std::make_shared<const ScenesContainer>(ScenesContainer::Read(scenes));
-    const Engine::JsonReader chosen = config.baseType == LevelManagerBaseType::Prefabs ? prefabs : scenes;
+    const bool byPrefabs = config.baseType == LevelManagerBaseType::Prefabs;
+    const Engine::JsonReader chosen = byPrefabs ? prefabs : scenes;
     if (!chosen.Exists()) {
-        reader.Field(config.baseType == LevelManagerBaseType::Prefabs ? "prefabs" : "scenes")
-            .Fail("missing required field for this baseType");
+        reader.Field(byPrefabs ? "prefabs" : "scenes").Fail("missing required field for this baseType");
     }
+    // With no level to play the game would show an empty world.
+    const bool empty = byPrefabs ? config.prefabs->Levels().empty() : config.scenes->AllScenes().empty();
+    if (empty) chosen.Field(byPrefabs ? "levels" : "allScenes").Fail("expected at least one level, found none");
     return config;
 }
 
 void RegisterLevelTemplates(const LevelFlowConfig& config) {
     LevelTemplate::RegisterMarkerTemplates();
     std::vector<std::string> registered;
-    const auto registerOnce = [&](const std::string& layout) {
-        if (layout.empty() || std::ranges::find(registered, layout) != registered.end()) return;
-        LevelTemplate::Register(layout, config.characterTemplate);
-        registered.push_back(layout);
+    PlayableLevelCheck check;
+    const auto registerOnce = [&](const std::string& path) {
+        if (path.empty() || std::ranges::find(registered, path) != registered.end()) return;
+        auto layout = std::make_shared<const LevelLayout>(LevelLayout::Load(path));
+        check.Check(*layout);
+        LevelTemplate::Register(path, std::move(layout), config.characterTemplate);
+        registered.push_back(path);
     };
     for (const std::string& level : config.prefabs->Levels()) registerOnce(level);
     if (config.prefabs->IsDebug()) registerOnce(config.prefabs->DebugLevel());
@@ -73,7 +75,13 @@ void RegisterLevelScenes(Engine::World& world, const LevelFlowConfig& config) {
 }
 
 LevelFlowObjects BuildLevelFlow(Engine::World& world) {
-    const LevelFlowConfig config = LevelFlowConfig::Load();
+    const Engine::JsonReader reader = Engine::AuthoredData::Open(LevelFlowConfig::kConfigPath);
+    const LevelFlowConfig config = LevelFlowConfig::Read(reader);
+    // Without it every level would start without a character, and the player could do nothing.
+    if (!Engine::Templates::Has(config.characterTemplate)) {
+        reader.Field("characterTemplate")
+            .Fail(Engine::Format("no template named \"{0}\" is registered", config.characterTemplate));
+    }
     RegisterLevelTemplates(config);
     return BuildLevelFlow(world, config);
 }

@@ -53,7 +53,8 @@ struct LevelFlowObjects {
 };
 
 // Registers the marker templates and one template per level the config lists (both kinds), each
-// loaded from its layout now. BuildLevelFlow calls it; calling it again re-reads the layouts.
+// loaded from its layout now and checked as a playable level (PlayableLevelCheck). BuildLevelFlow
+// calls it; calling it again re-reads the layouts.
 void RegisterLevelTemplates(const LevelFlowConfig& config);
 // For "baseType": "Scenes": one build-list scene per listed scene path, building that level's
 // template. Call it before the game scene loads (where the build list is made), after
@@ -61,7 +62,8 @@ void RegisterLevelTemplates(const LevelFlowConfig& config);
 void RegisterLevelScenes(Engine::World& world, const LevelFlowConfig& config);
 
 // Loads config/levels.json, registers the level templates and builds the flow's objects in the
-// scene being built. A fault in the authored data throws AuthoringError before anything is built.
+// scene being built. A fault in the authored data (a character template that is not registered
+// among them) throws AuthoringError before anything is built.
 LevelFlowObjects BuildLevelFlow(Engine::World& world);
 LevelFlowObjects BuildLevelFlow(Engine::World& world, const LevelFlowConfig& config);
 

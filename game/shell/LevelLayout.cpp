@@ -1,7 +1,6 @@
 #include "game/shell/LevelLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 #include "engine/base/Format.h"
@@ -10,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonGlmFields.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/ILevelParameters.h"
 #include "game/infrastructure/UniqueID.h"
 
@@ -25,16 +25,9 @@ bool ExpectObject(const JsonReader& node, std::string_view what) {
     return false;
 }
 
-// A misspelt field would silently keep its default.
-template <size_t N>
-void RejectUnknown(const JsonReader& node, const std::array<std::string_view, N>& known) {
-    for (const auto& [name, field] : node.Members()) {
-        if (std::ranges::find(known, name) == known.end()) field.Fail("unknown field");
-    }
-}
-
 void ReadPlacement(const JsonReader& node, LevelLayout::Placement& placement) {
-    node.Read("position", placement.position).Read("rotation", placement.rotation);
+    node.Read("position", placement.position, AuthoredRange::kPosition)
+        .Read("rotation", placement.rotation, AuthoredRange::kAngle);
 }
 
 ILevelParameters* ParameterReaderOf(const Engine::SceneObject& root) {
@@ -49,25 +42,25 @@ ILevelParameters* ParameterReaderOf(const Engine::SceneObject& root) {
 LevelLayout LevelLayout::Load(std::string_view relativePath) { return Read(Engine::AuthoredData::Open(relativePath)); }
 
 LevelLayout LevelLayout::Read(const JsonReader& reader) {
-    LevelLayout layout;
+    LevelLayout layout(reader);
     if (!ExpectObject(reader, "playerStart and objects")) return layout;
-    RejectUnknown(reader, std::array<std::string_view, 2>{"playerStart", "objects"});
+    reader.RejectUnknownFields({"playerStart", "objects"});
 
     const JsonReader start = reader.Field("playerStart");
     if (start.Exists() && ExpectObject(start, "position and rotation")) {
-        RejectUnknown(start, std::array<std::string_view, 2>{"position", "rotation"});
+        start.RejectUnknownFields({"position", "rotation"});
         ReadPlacement(start, layout._playerStart);
     }
 
+    LimitElements(reader, "objects", kMaxObjects);
     for (const JsonReader& node : reader.RequiredArray("objects")) {
         if (!ExpectObject(node, "template, id, position, rotation, scale and parameters")) continue;
-        RejectUnknown(node, std::array<std::string_view, 6>{"template", "id", "position", "rotation", "scale",
-                                                            "parameters"});
+        node.RejectUnknownFields({"template", "id", "position", "rotation", "scale", "parameters"});
         Entry entry(node);
         node.Required("template", entry.templateName).Read("id", entry.id);
         if (entry.templateName.empty()) node.Field("template").Fail("expected a template name, found \"\"");
         ReadPlacement(node, entry.placement);
-        node.Read("scale", entry.scale);
+        node.Read("scale", entry.scale, kEntryScale);
         const JsonReader parameters = node.Field("parameters");
         if (parameters.Exists()) ExpectObject(parameters, "the template's parameters");
         const bool repeated = !entry.id.empty() && std::ranges::find(layout._entries, entry.id, &Entry::id) !=

@@ -1,17 +1,21 @@
 #pragma once
 // A level as authored data (assets/levels/*.json): which registered templates stand where, with
 // their ids and parameters, and where the player starts. Loading is strict: a wrong, missing or
-// unknown field throws AuthoringError with one line naming the file and the field's JSON path.
+// unknown field, or a number outside the range a level can use (positions within
+// AuthoredRange::kPosition, rotations kAngle, scales kEntryScale) throws AuthoringError with one line naming
+// the file and the field's JSON path.
 //   {
 //     "playerStart": { "position": [0, 0, -6], "rotation": [0, 0, 0] },
 //     "objects": [
-//       { "template": "Ground", "id": "ground", "parameters": { "size": [40, 40] } },
+//       { "template": "Ground", "id": "ground", "parameters": { "size": [40, 0.5, 40] } },
 //       { "template": "Obstacle", "id": "crate", "position": [4, 0, 6], "rotation": [0, 30, 0] }
 //     ]
 //   }
 // Rotations are Euler angles in degrees; an entry's "scale" multiplies the template's own.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -45,11 +49,18 @@ public:
         Engine::JsonReader Parameters() const { return node.Field("parameters"); }
     };
 
+    // Every object is built at once when the level starts.
+    static constexpr size_t kMaxObjects = 2000;
+    // A scaled block is baked at its scaled size: the level's extent stays within a few hundred units.
+    static constexpr Engine::NumberRange kEntryScale{0.01, 10.0};
+
     static LevelLayout Load(std::string_view relativePath);
     static LevelLayout Read(const Engine::JsonReader& reader);
 
     const Placement& PlayerStart() const { return _playerStart; }
     const std::vector<Entry>& Entries() const { return _entries; }
+    // The whole document, for the messages of checks made on the layout later.
+    const Engine::JsonReader& Document() const { return _document; }
 
     // Builds every entry in document order under `parent` (at the top when null) and returns the
     // roots. Every template must be registered, and nothing is built when one is not; a fault in
@@ -59,6 +70,9 @@ public:
 private:
     static Engine::SceneObject& Build(Engine::World& world, const Entry& entry, Engine::Transform* parent);
 
+    explicit LevelLayout(Engine::JsonReader document) : _document(std::move(document)) {}
+
+    Engine::JsonReader _document;
     Placement _playerStart;
     std::vector<Entry> _entries;
 };

@@ -23,7 +23,12 @@ void LevelTemplate::RegisterMarkerTemplates() {
 }
 
 void LevelTemplate::Register(std::string_view layoutPath, std::string characterTemplate) {
-    auto layout = std::make_shared<const LevelLayout>(LevelLayout::Load(layoutPath));
+    Register(layoutPath, std::make_shared<const LevelLayout>(LevelLayout::Load(layoutPath)),
+             std::move(characterTemplate));
+}
+
+void LevelTemplate::Register(std::string_view layoutPath, std::shared_ptr<const LevelLayout> layout,
+                             std::string characterTemplate) {
     std::string name(layoutPath);
     Engine::Templates::Register(name, [layout, name, characterTemplate](Engine::World& world) -> Engine::SceneObject& {
         return Build(world, *layout, name, characterTemplate);

@@ -29,6 +29,9 @@ public:
     // Loads the layout now (strict: a fault throws AuthoringError naming the file and field) and
     // registers a template under its path that builds the level with `characterTemplate`.
     static void Register(std::string_view layoutPath, std::string characterTemplate);
+    // The same with the layout already loaded from `layoutPath`.
+    static void Register(std::string_view layoutPath, std::shared_ptr<const LevelLayout> layout,
+                         std::string characterTemplate);
     static Engine::SceneObject& Build(Engine::World& world, const LevelLayout& layout, std::string_view name,
                                       std::string_view characterTemplate);
 };

@@ -6,7 +6,7 @@ namespace Infrastructure {
 
 PrefabsContainer PrefabsContainer::Read(const Engine::JsonReader& reader) {
     PrefabsContainer container;
-    RejectUnknownFields(reader, {"isDebug", "debugLevel", "levels", "levelRandomizerAfterAllLevelsCompleted"});
+    reader.RejectUnknownFields({"isDebug", "debugLevel", "levels", "levelRandomizerAfterAllLevelsCompleted"});
     reader.Read("isDebug", container._isDebug)
         .Read("debugLevel", container._debugLevel)
         .Required("levels", container._levels)

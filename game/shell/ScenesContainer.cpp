@@ -6,12 +6,12 @@ namespace Infrastructure {
 
 ScenesContainer ScenesContainer::Read(const Engine::JsonReader& reader) {
     ScenesContainer container;
-    RejectUnknownFields(reader, {"isDebug", "debugSceneLevel", "allScenes", "levelRandomizerAfterAllLevelsCompleted"});
+    reader.RejectUnknownFields({"isDebug", "debugSceneLevel", "allScenes", "levelRandomizerAfterAllLevelsCompleted"});
     reader.Read("isDebug", container._isDebug)
         .Read("debugSceneLevel", container._debugSceneLevel)
         .Read("levelRandomizerAfterAllLevelsCompleted", container._levelRandomizerAfterAllLevelsCompleted);
     for (const Engine::JsonReader& entry : reader.RequiredArray("allScenes")) {
-        RejectUnknownFields(entry, {"path", "name"});
+        entry.RejectUnknownFields({"path", "name"});
         SceneReference scene;
         entry.Required("path", scene.path).Read("name", scene.name);
         container._allScenes.push_back(std::move(scene));

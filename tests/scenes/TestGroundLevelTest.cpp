@@ -83,7 +83,7 @@ TEST_F(LevelBlocks, WrongParametersStopTheLoad) {
         const char* expected;
     };
     constexpr FaultCase kCases[] = {
-        {R"({"size": [1, 0, 1]})", "/objects/0/parameters/size: expected three sizes above 0"},
+        {R"({"size": [1, 0, 1]})", "/objects/0/parameters/size/1: expected a number from 0.01 to 250, found 0"},
         {R"({"size": [1, 1]})", "/objects/0/parameters/size: expected an array of 3 elements"},
         {R"({"color": "red"})", "/objects/0/parameters/color: expected a colour"},
         {R"({"colour": "#ffffff"})", "/objects/0/parameters/colour: unknown field"},

@@ -2,6 +2,7 @@
 // The authored tuning of one alien area: how far its aliens spawn and wander, how far they flee, how
 // often it tops up, and which alien kinds live there with the most of each alive at once. Level
 // layouts give it as the "AlienArea" entry's parameters; read-only once loaded.
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -31,12 +32,17 @@ private:
 
 class AlienAreaConfig {
 public:
+    // Every alien is a live body with a navigation agent: an area holds what a phone can run.
+    static constexpr int kMaxAliensOfAKind = 30;
+    static constexpr size_t kMaxKinds = 8;
+
     // Strict: "radius", "panicRadius", "spawnCooldown", "randomRespawn", "autoSpawn" and "aliensInArea"
-    // (a list of {"alienPrefab", "maxAlienAtTime"}). An unknown field, a radius or cooldown not above 0,
-    // a negative cap or a template that is not registered throws AuthoringError naming the file and
-    // the field. A cap without limit is refused because an area would then grow by one alien every
-    // cooldown for as long as the level runs. An absent reader gives the defaults. `ownerFields` are
-    // fields of the same object that an area kind built on this one reads itself.
+    // (a list of at most kMaxKinds {"alienPrefab", "maxAlienAtTime"}). An unknown field, a radius or
+    // cooldown outside the range a level can use, a cap outside 0 to kMaxAliensOfAKind or a template
+    // that is not registered throws AuthoringError naming the file and the field. A cap without limit
+    // is refused because an area would then grow by one alien every cooldown for as long as the level
+    // runs. An absent reader gives the defaults. `ownerFields` are fields of the same object that an
+    // area kind built on this one reads itself.
     static AlienAreaConfig Read(const Engine::JsonReader& config, std::initializer_list<std::string_view> ownerFields = {});
 
     float Radius() const { return _radius; }                 // world units around the centre: spawn and wander

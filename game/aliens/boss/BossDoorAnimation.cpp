@@ -11,16 +11,6 @@
 
 namespace Gameplay::Objects {
 
-namespace {
-
-void ReadNotNegative(const Engine::JsonReader& parameters, std::string_view name, float& value) {
-    const Engine::JsonReader field = parameters.Field(name);
-    field.Get(value);
-    if (field.Exists() && !(value >= 0.0f)) field.Fail("expected a number of at least 0");
-}
-
-} // namespace
-
 void BossDoorAnimation::Setup(const Parts& parts, const Settings& settings) {
     _settings = settings;
     _leftDoor = parts.leftDoor ? &parts.leftDoor->GetSceneObject() : nullptr;
@@ -40,13 +30,16 @@ void BossDoorAnimation::Setup(const Parts& parts, const Settings& settings) {
 
 void BossDoorAnimation::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
-    Infrastructure::RejectUnknownFields(parameters, {"explodeForce", "explodeRadius", "doorAngle", "doorOpenTime",
-                                                     "doorOpenDelay", "open"});
-    ReadNotNegative(parameters, "explodeForce", _settings.explodeForce);
-    ReadNotNegative(parameters, "explodeRadius", _settings.explodeRadius);
-    ReadNotNegative(parameters, "doorOpenTime", _settings.doorOpenTime);
-    ReadNotNegative(parameters, "doorOpenDelay", _settings.doorOpenDelay);
-    parameters.Read("doorAngle", _settings.doorAngle).Read("open", _openAtStart);
+    namespace Range = Infrastructure::AuthoredRange;
+    parameters.RejectUnknownFields(
+        {"explodeForce", "explodeRadius", "doorAngle", "doorOpenTime", "doorOpenDelay", "open"});
+    // A blast radius of 0 reaches nothing: the wings only swing.
+    parameters.Read("explodeForce", _settings.explodeForce, Range::kForce)
+        .Read("explodeRadius", _settings.explodeRadius, Range::kDistance)
+        .Read("doorOpenTime", _settings.doorOpenTime, Range::kSeconds)
+        .Read("doorOpenDelay", _settings.doorOpenDelay, Range::kSeconds)
+        .Read("doorAngle", _settings.doorAngle, Range::kAngle)
+        .Read("open", _openAtStart);
 }
 
 void BossDoorAnimation::Awake() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -19,12 +18,14 @@
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
 #include "game/aliens/Alien.h"
 #include "game/aliens/AlienAnimator.h"
 #include "game/aliens/AlienLayers.h"
 #include "game/aliens/templates/AlienModelPose.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/Flasher.h"
@@ -41,56 +42,6 @@ using Engine::PrimitiveShape;
 using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
-
-// A misspelt field would silently keep its default.
-void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
-    if (!node.Exists()) return;
-    for (const auto& [name, field] : node.Members()) {
-        if (std::find(known.begin(), known.end(), name) == known.end()) field.Fail("unknown field");
-    }
-}
-
-void ReadLength(const JsonReader& node, std::string_view name, float& value, bool zeroAllowed) {
-    const JsonReader field = node.Field(name);
-    field.Get(value);
-    if (!field.Exists() || !node.Ok()) return;
-    if (value < 0.0f || (value == 0.0f && !zeroAllowed)) {
-        field.Fail(zeroAllowed ? "expected a number of at least 0" : "expected a number above 0");
-    }
-}
-
-void ReadColor(const JsonReader& node, std::string_view name, Engine::Color& value) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    const auto color = field.Node()->is_string() ? Engine::Color::FromHex(field.Node()->get<std::string>()) : std::nullopt;
-    if (!color) {
-        field.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
-        return;
-    }
-    value = *color;
-}
-
-void ReadAlienType(const JsonReader& node, AlienType& type) {
-    const JsonReader field = node.Field("alienType");
-    if (!field.Exists()) return;
-    constexpr std::string_view kExpected = "expected \"Coward\" or \"Aggressor\" (or 0 or 1)";
-    if (field.Node()->is_string()) {
-        const auto parsed = Infrastructure::ParseEnum<AlienType>(field.Node()->get<std::string>());
-        if (parsed) {
-            type = *parsed;
-        } else {
-            field.Fail(kExpected);
-        }
-        return;
-    }
-    AlienType number = type;
-    field.Get(number);
-    if (!Infrastructure::IsDefined(number)) {
-        field.Fail(kExpected);
-        return;
-    }
-    type = number;
-}
 
 SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape, Vector3 position,
                       Vector3 scale, Engine::Color color, Engine::Vector3 degrees = Vector3(0.0f)) {
@@ -197,40 +148,43 @@ AlienTemplate::Settings AlienTemplate::Settings::Load(std::string_view relativeP
 }
 
 AlienTemplate::Settings AlienTemplate::Settings::Read(const JsonReader& reader) {
+    namespace Range = Infrastructure::AuthoredRange;
     Settings settings;
-    RejectUnknown(reader, {"character", "config", "alien", "body"});
+    reader.RejectUnknownFields({"character", "config", "alien", "body"});
     settings.config = AlienConfig::Read(reader.Object("config"), CharacterData::Read(reader.Object("character")));
 
     const JsonReader alien = reader.Object("alien");
-    RejectUnknown(alien, {"alienType", "bloodOffset", "bloodDelay"});
-    ReadAlienType(alien, settings.alienType);
-    alien.Read("bloodOffset", settings.bloodOffset);
-    ReadLength(alien, "bloodDelay", settings.bloodDelay, true);
+    alien.RejectUnknownFields({"alienType", "bloodOffset", "bloodDelay"});
+    Infrastructure::ReadEnum(alien, "alienType", settings.alienType);
+    alien.Read("bloodOffset", settings.bloodOffset, Range::kOffset)
+        .Read("bloodDelay", settings.bloodDelay, Range::kSeconds);
 
     const JsonReader body = reader.Object("body");
-    RejectUnknown(body, {"height", "width", "legLength", "armLength", "armThickness", "fistSize", "antennaLength",
-                         "hornLength", "eyeSize", "mass", "acceleration", "bodyColor", "bellyColor", "limbColor",
-                         "eyeColor", "pupilColor", "antennaColor", "hornColor"});
+    body.RejectUnknownFields({"height", "width", "legLength", "armLength", "armThickness", "fistSize", "antennaLength",
+                              "hornLength", "eyeSize", "mass", "acceleration", "bodyColor", "bellyColor", "limbColor",
+                              "eyeColor", "pupilColor", "antennaColor", "hornColor"});
     Body& values = settings.body;
-    ReadLength(body, "height", values.height, false);
-    ReadLength(body, "width", values.width, false);
-    ReadLength(body, "legLength", values.legLength, true);
+    // A part of size 0 is left out of the model.
+    constexpr Engine::NumberRange kPart{0.0, Range::kModelSize.maximum};
+    body.Read("height", values.height, Range::kModelSize)
+        .Read("width", values.width, Range::kModelSize)
+        .Read("legLength", values.legLength, kPart);
     if (values.legLength >= values.height) body.Field("legLength").Fail("expected less than the height");
-    ReadLength(body, "armLength", values.armLength, true);
-    ReadLength(body, "armThickness", values.armThickness, false);
-    ReadLength(body, "fistSize", values.fistSize, true);
-    ReadLength(body, "antennaLength", values.antennaLength, true);
-    ReadLength(body, "hornLength", values.hornLength, true);
-    ReadLength(body, "eyeSize", values.eyeSize, false);
-    ReadLength(body, "mass", values.mass, false);
-    ReadLength(body, "acceleration", values.acceleration, false);
-    ReadColor(body, "bodyColor", values.bodyColor);
-    ReadColor(body, "bellyColor", values.bellyColor);
-    ReadColor(body, "limbColor", values.limbColor);
-    ReadColor(body, "eyeColor", values.eyeColor);
-    ReadColor(body, "pupilColor", values.pupilColor);
-    ReadColor(body, "antennaColor", values.antennaColor);
-    ReadColor(body, "hornColor", values.hornColor);
+    body.Read("armLength", values.armLength, kPart)
+        .Read("armThickness", values.armThickness, Range::kModelSize)
+        .Read("fistSize", values.fistSize, kPart)
+        .Read("antennaLength", values.antennaLength, kPart)
+        .Read("hornLength", values.hornLength, kPart)
+        .Read("eyeSize", values.eyeSize, Range::kModelSize)
+        .Read("mass", values.mass, Range::kMass)
+        .Read("acceleration", values.acceleration, {0.01, Range::kAcceleration.maximum})
+        .Read("bodyColor", values.bodyColor)
+        .Read("bellyColor", values.bellyColor)
+        .Read("limbColor", values.limbColor)
+        .Read("eyeColor", values.eyeColor)
+        .Read("pupilColor", values.pupilColor)
+        .Read("antennaColor", values.antennaColor)
+        .Read("hornColor", values.hornColor);
     return settings;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/AlienResource.h"
 #include "game/infrastructure/AuthoredFields.h"
@@ -15,11 +16,6 @@
 namespace Gameplay::Resources {
 
 namespace {
-
-void ReadNotNegative(const Engine::JsonReader& node, std::string_view name, float& value) {
-    node.Read(name, value);
-    if (node.Ok() && value < 0.0f) node.Field(name).Fail("expected 0 or more");
-}
 
 void ReadOutlineMode(const Engine::JsonReader& node, OutlineMode& mode) {
     const Engine::JsonReader field = node.Field("outlineMode");
@@ -35,18 +31,6 @@ void ReadOutlineMode(const Engine::JsonReader& node, OutlineMode& mode) {
     }
 }
 
-void ReadColor(const Engine::JsonReader& node, std::string_view name, Engine::Color& color) {
-    const Engine::JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    std::string text;
-    field.Get(text);
-    if (const auto parsed = Engine::Color::FromHex(text)) {
-        color = *parsed;
-    } else {
-        field.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    }
-}
-
 } // namespace
 
 AlienResourceTemplate::Settings AlienResourceTemplate::Settings::Load(std::string_view relativePath) {
@@ -55,17 +39,17 @@ AlienResourceTemplate::Settings AlienResourceTemplate::Settings::Load(std::strin
 
 AlienResourceTemplate::Settings AlienResourceTemplate::Settings::Read(const Engine::JsonReader& reader) {
     Settings settings;
-    Infrastructure::RejectUnknownFields(reader, {"mass", "drag", "angularDrag", "autoCollider", "enableOutline",
-                                                 "outlineMode", "outlineColor", "outlineWidth"});
-    reader.Read("mass", settings.mass);
-    if (reader.Ok() && settings.mass <= 0.0f) reader.Field("mass").Fail("expected more than 0");
-    ReadNotNegative(reader, "drag", settings.drag);
-    ReadNotNegative(reader, "angularDrag", settings.angularDrag);
+    namespace Range = Infrastructure::AuthoredRange;
+    reader.RejectUnknownFields({"mass", "drag", "angularDrag", "autoCollider", "enableOutline", "outlineMode",
+                                "outlineColor", "outlineWidth"});
     Resource::Settings& resource = settings.resource;
-    reader.Read("autoCollider", resource.autoCollider).Read("enableOutline", resource.enableOutline);
+    reader.Read("mass", settings.mass, Range::kMass)
+        .Read("drag", settings.drag, Range::kMultiplier)
+        .Read("angularDrag", settings.angularDrag, Range::kMultiplier)
+        .Read("autoCollider", resource.autoCollider)
+        .Read("enableOutline", resource.enableOutline);
     ReadOutlineMode(reader, resource.outlineMode);
-    ReadColor(reader, "outlineColor", resource.outlineColor);
-    ReadNotNegative(reader, "outlineWidth", resource.outlineWidth);
+    reader.Read("outlineColor", resource.outlineColor).Read("outlineWidth", resource.outlineWidth, {0.0, 100.0});
     return settings;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Resources {
 
@@ -27,20 +28,24 @@ float FollowParameters::GetFollowForce(float yPosition, float height) const {
 
 void Engine::JsonField<Gameplay::Resources::FollowParameters>::Read(const JsonReader& node,
                                                                     Gameplay::Resources::FollowParameters& parameters) {
+    namespace Range = Infrastructure::AuthoredRange;
+    // The curve is read over the share of the stack's height, 0 to 1.
+    constexpr NumberRange kCurveNumber{-1000.0, 1000.0};
     if (node.Has("forceCurve")) {
+        Infrastructure::LimitElements(node, "forceCurve", 64);
         std::vector<Keyframe> keys;
         for (const JsonReader& key : node.Array("forceCurve")) {
             Keyframe keyframe;
-            key.Required("time", keyframe.time)
-                .Required("value", keyframe.value)
-                .Read("inTangent", keyframe.inTangent)
-                .Read("outTangent", keyframe.outTangent);
+            key.Required("time", keyframe.time, kCurveNumber)
+                .Required("value", keyframe.value, kCurveNumber)
+                .Read("inTangent", keyframe.inTangent, kCurveNumber)
+                .Read("outTangent", keyframe.outTangent, kCurveNumber);
             keys.push_back(keyframe);
         }
         parameters._forceCurve = AnimationCurve(std::move(keys));
     }
-    node.Read("forceMultiplier", parameters._forceMultiplier)
-        .Read("minHeightToMaxForce", parameters._minHeightToMaxForce)
+    node.Read("forceMultiplier", parameters._forceMultiplier, Range::kForce)
+        .Read("minHeightToMaxForce", parameters._minHeightToMaxForce, Range::kDistance)
         .Read("needRotate", parameters._needRotate)
         .Read("isPhysic", parameters._isPhysic);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/ReleaseAfterDelay.h"
 
@@ -26,79 +27,42 @@ using Engine::ParticleRange;
 
 constexpr std::string_view kTemplatePrefix = "Particle";
 
-// A misspelt field would silently keep the engine's default.
-void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
-    for (const auto& [name, field] : node.Members()) {
-        if (std::find(known.begin(), known.end(), name) == known.end()) field.Fail("unknown field");
-    }
-}
+// Every particle is simulated and drawn every frame: the counts stay what a phone can draw.
+constexpr int kMaxParticles = 1000;
+constexpr size_t kMaxBursts = 32;
+constexpr Engine::NumberRange kLifetime{0.001, 60.0};   // seconds
+constexpr Engine::NumberRange kPositiveSeconds = Infrastructure::AuthoredRange::kPositiveSeconds;
+constexpr Engine::NumberRange kSeconds = Infrastructure::AuthoredRange::kSeconds;
 
-// At least `minimum`, or above it when `above` is set.
-bool InRange(float value, float minimum, bool above) { return above ? value > minimum : value >= minimum; }
-
-std::string Bound(float minimum, bool above) {
-    return Engine::Format(above ? "above {0}" : "of {0} or more", minimum);
-}
-
-void ReadNumber(const JsonReader& node, std::string_view name, float& value, float minimum, bool above) {
+// A number for a constant, or [min, max] drawn between, each within `bounds`.
+void ReadRange(const JsonReader& node, std::string_view name, ParticleRange& range, Engine::NumberRange bounds) {
     const JsonReader field = node.Field(name);
     if (!field.Exists()) return;
-    field.Get(value);
-    if (!InRange(value, minimum, above)) field.Fail(Engine::Format("expected a number {0}", Bound(minimum, above)));
-}
-
-void ReadCount(const JsonReader& node, std::string_view name, int& value, int minimum) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    field.Get(value);
-    if (value < minimum) field.Fail(Engine::Format("expected an integer of {0} or more", minimum));
-}
-
-// A number for a constant, or [min, max] drawn between.
-void ReadRange(const JsonReader& node, std::string_view name, ParticleRange& range, float minimum, bool above) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    ParticleRange read = range;
     if (field.Node()->is_array()) {
         std::array<float, 2> ends{range.min, range.max};
-        field.Get(ends);
-        read = {ends[0], ends[1]};
-    } else {
-        float value = range.min;
-        field.Get(value);
-        read = ParticleRange::Constant(value);
+        field.Get(ends, bounds);
+        if (ends[0] > ends[1]) field.Fail("expected [min, max] with min no more than max");
+        range = {ends[0], ends[1]};
+        return;
     }
-    if (!InRange(read.min, minimum, above)) {
-        field.Fail(Engine::Format("expected a number or [min, max], each {0}", Bound(minimum, above)));
-    } else if (read.min > read.max) {
-        field.Fail("expected [min, max] with min no more than max");
-    }
-    range = read;
-}
-
-std::optional<Engine::Color> ParseColor(const JsonReader& field) {
-    if (!field.Node()->is_string()) return std::nullopt;
-    return Engine::Color::FromHex(field.Node()->get<std::string>());
+    float value = range.min;
+    field.Get(value, bounds);
+    range = ParticleRange::Constant(value);
 }
 
 // "#rrggbb[aa]" for a constant, or two of them drawn between.
 void ReadColor(const JsonReader& node, std::string_view name, Engine::ParticleColorRange& range) {
     const JsonReader field = node.Field(name);
     if (!field.Exists()) return;
-    std::optional<Engine::Color> first;
-    std::optional<Engine::Color> last;
-    if (field.Node()->is_array() && field.Node()->size() == 2) {
-        const std::vector<JsonReader> ends = field.Elements();
-        first = ParseColor(ends[0]);
-        last = ParseColor(ends[1]);
-    } else {
-        first = last = ParseColor(field);
-    }
-    if (!first || !last) {
-        field.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\", or an array of two");
+    if (field.Node()->is_array()) {
+        std::array<Engine::Color, 2> ends{range.min, range.max};
+        field.Get(ends);
+        range = {ends[0], ends[1]};
         return;
     }
-    range = {*first, *last};
+    Engine::Color color = range.min;
+    field.Get(color);
+    range = {color, color};
 }
 
 template <typename E>
@@ -121,37 +85,37 @@ void ReadChoice(const JsonReader& node, std::string_view name, E& value,
 }
 
 Engine::ParticleBurst ReadBurst(const JsonReader& node) {
-    RejectUnknown(node, {"time", "count", "cycles", "interval"});
+    node.RejectUnknownFields({"time", "count", "cycles", "interval"});
     Engine::ParticleBurst burst;
-    ReadNumber(node, "time", burst.time, 0.0f, false);
-    if (!node.Has("count")) node.Field("count").Fail("missing required field");
-    ReadCount(node, "count", burst.count, 1);
-    ReadCount(node, "cycles", burst.cycles, 1);
-    ReadNumber(node, "interval", burst.interval, 0.0f, true);
+    node.Read("time", burst.time, kSeconds)
+        .Required("count", burst.count, {1, kMaxParticles})
+        .Read("cycles", burst.cycles, {1, 1000})
+        .Read("interval", burst.interval, kPositiveSeconds);
     return burst;
 }
 
 void ReadParticle(const JsonReader& reader, Engine::ParticleSettings& particle) {
-    ReadNumber(reader, "duration", particle.duration, 0.0f, true);
-    reader.Read("loop", particle.loop).Read("useUnscaledTime", particle.useUnscaledTime);
-    ReadRange(reader, "startLifetime", particle.startLifetime, 0.0f, true);
-    ReadRange(reader, "startSpeed", particle.startSpeed, 0.0f, false);
-    ReadRange(reader, "startSize", particle.startSize, 0.0f, false);
+    reader.Read("duration", particle.duration, kPositiveSeconds)
+        .Read("loop", particle.loop)
+        .Read("useUnscaledTime", particle.useUnscaledTime);
+    ReadRange(reader, "startLifetime", particle.startLifetime, kLifetime);
+    ReadRange(reader, "startSpeed", particle.startSpeed, Infrastructure::AuthoredRange::kSpeed);
+    ReadRange(reader, "startSize", particle.startSize, Infrastructure::AuthoredRange::kDistance);
     ReadColor(reader, "startColor", particle.startColor);
-    reader.Read("gravityModifier", particle.gravityModifier);
+    reader.Read("gravityModifier", particle.gravityModifier, {-100.0, 100.0});
     ReadChoice(reader, "simulationSpace", particle.simulationSpace,
                {{"Local", Engine::ParticleSimulationSpace::Local}, {"World", Engine::ParticleSimulationSpace::World}});
-    ReadCount(reader, "maxParticles", particle.maxParticles, 1);
-    ReadNumber(reader, "rateOverTime", particle.rateOverTime, 0.0f, false);
+    reader.Read("maxParticles", particle.maxParticles, {1, kMaxParticles})
+        .Read("rateOverTime", particle.rateOverTime, {0.0, 1000.0});
     if (reader.Has("bursts")) {
+        Infrastructure::LimitElements(reader, "bursts", kMaxBursts);
         particle.bursts.clear();
         for (const JsonReader& burst : reader.Array("bursts")) particle.bursts.push_back(ReadBurst(burst));
     }
     ReadChoice(reader, "shape", particle.shape,
                {{"Point", Engine::ParticleShape::Point}, {"Sphere", Engine::ParticleShape::Sphere}, {"Cone", Engine::ParticleShape::Cone}});
-    ReadNumber(reader, "shapeRadius", particle.shapeRadius, 0.0f, false);
-    ReadNumber(reader, "shapeAngle", particle.shapeAngle, 0.0f, false);
-    if (particle.shapeAngle > 90.0f) reader.Field("shapeAngle").Fail("expected an angle from 0 to 90 degrees");
+    reader.Read("shapeRadius", particle.shapeRadius, Infrastructure::AuthoredRange::kDistance)
+        .Read("shapeAngle", particle.shapeAngle, {0.0, 90.0});
 }
 
 } // namespace
@@ -169,9 +133,9 @@ ParticleEffectTemplate::Settings ParticleEffectTemplate::Settings::Load(Particle
 }
 
 ParticleEffectTemplate::Settings ParticleEffectTemplate::Settings::Read(const JsonReader& reader) {
-    RejectUnknown(reader, {"playOnAwake", "releaseDelay", "duration", "loop", "useUnscaledTime", "startLifetime",
-                           "startSpeed", "startSize", "startColor", "gravityModifier", "simulationSpace",
-                           "maxParticles", "rateOverTime", "bursts", "shape", "shapeRadius", "shapeAngle"});
+    reader.RejectUnknownFields({"playOnAwake", "releaseDelay", "duration", "loop", "useUnscaledTime", "startLifetime",
+                                "startSpeed", "startSize", "startColor", "gravityModifier", "simulationSpace",
+                                "maxParticles", "rateOverTime", "bursts", "shape", "shapeRadius", "shapeAngle"});
     Settings settings;
     reader.Read("playOnAwake", settings.playOnAwake);
     ReadParticle(reader, settings.particle);
@@ -184,7 +148,7 @@ ParticleEffectTemplate::Settings ParticleEffectTemplate::Settings::Read(const Js
         }
     }
     if (reader.Has("releaseDelay")) {
-        ReadNumber(reader, "releaseDelay", settings.releaseDelay, 0.0f, true);
+        reader.Read("releaseDelay", settings.releaseDelay, kPositiveSeconds);
     } else if (settings.particle.loop) {
         reader.Field("releaseDelay").Fail("missing required field: a looping effect never ends by itself");
     } else {

@@ -1,58 +1,17 @@
 #include "game/infrastructure/providers/PrefabData.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 #include "engine/base/Format.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Providers {
 
 namespace {
 
 using Engine::JsonReader;
-
-// A misspelt field would silently leave its entries absent.
-void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
-    for (const auto& [name, field] : node.Members()) {
-        if (std::find(known.begin(), known.end(), name) == known.end()) field.Fail("unknown field");
-    }
-}
-
-template <typename E>
-std::string MemberList() {
-    std::string names;
-    for (const auto& member : Infrastructure::EnumMembers<E>()) {
-        names += names.empty() ? "" : ", ";
-        names += member.name;
-    }
-    return names;
-}
-
-// Authored by member name ("Player"); the stored number is accepted too.
-template <typename E>
-void RequireEnum(const JsonReader& node, std::string_view name, E& value) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) {
-        field.Fail("missing required field");
-        return;
-    }
-    std::optional<E> parsed;
-    if (field.Node()->is_string()) {
-        parsed = Infrastructure::ParseEnum<E>(field.Node()->template get<std::string>());
-    } else {
-        E number = value;
-        field.Get(number);
-        if (Infrastructure::IsDefined(number)) parsed = number;
-    }
-    if (!parsed) {
-        field.Fail(Engine::Format("expected one of {0}", MemberList<E>()));
-        return;
-    }
-    value = *parsed;
-}
 
 void ReadName(const JsonReader& field, std::string& value) {
     if (!field.Exists()) return;
@@ -83,11 +42,8 @@ void ReadDocumentPath(const JsonReader& field, std::string& value) {
 template <typename E>
 void ReadKeyedNames(const JsonReader& node, std::string_view name, std::map<E, std::string>& entries, bool documents) {
     for (const auto& [key, field] : node.Object(name).Members()) {
-        const auto parsed = Infrastructure::ParseEnum<E>(key);
-        if (!parsed) {
-            field.Fail(Engine::Format("expected a key that is one of {0}", MemberList<E>()));
-            continue;
-        }
+        const std::optional<E> parsed = Infrastructure::EnumKey<E>(field, key);
+        if (!parsed) continue;
         std::string value;
         if (documents) {
             ReadDocumentPath(field, value);
@@ -98,27 +54,42 @@ void ReadKeyedNames(const JsonReader& node, std::string_view name, std::map<E, s
     }
 }
 
+// The game asks the catalogue for every member of E (but `except`): a missing one would only show as
+// a log line, and a missing effect or resource, when it is first needed.
+template <typename E>
+void RequireEveryMember(const JsonReader& node, std::string_view name, const std::map<E, std::string>& entries,
+                        std::optional<E> except = std::nullopt) {
+    std::string missing;
+    for (const auto& member : Infrastructure::EnumMembers<E>()) {
+        if (member.value == except || entries.contains(member.value)) continue;
+        missing += missing.empty() ? "" : ", ";
+        missing += member.name;
+    }
+    if (missing.empty()) return;
+    node.Field(name).Fail(Engine::Format("expected an entry for every member, missing {0}", missing));
+}
+
 CharacterElement ReadCharacterElement(const JsonReader& node) {
-    RejectUnknown(node, {"team", "type", "prefab", "data"});
+    node.RejectUnknownFields({"team", "type", "prefab", "data"});
     CharacterElement::TeamType team{};
     CharacterElement::CharacterType type{};
     std::string prefab;
     std::string data;
-    RequireEnum(node, "team", team);
-    RequireEnum(node, "type", type);
+    Infrastructure::RequireEnum(node, "team", team);
+    Infrastructure::RequireEnum(node, "type", type);
     RequireName(node, "prefab", prefab);
     ReadDocumentPath(node.Field("data"), data);
     return CharacterElement(team, type, std::move(prefab), std::move(data));
 }
 
 PetElement ReadPetElement(const JsonReader& node) {
-    RejectUnknown(node, {"type", "stage", "prefab", "captivePrefab"});
+    node.RejectUnknownFields({"type", "stage", "prefab", "captivePrefab"});
     Infrastructure::PetType type{};
     Infrastructure::PetStage stage{};
     std::string prefab;
     std::string captivePrefab;
-    RequireEnum(node, "type", type);
-    RequireEnum(node, "stage", stage);
+    Infrastructure::RequireEnum(node, "type", type);
+    Infrastructure::RequireEnum(node, "stage", stage);
     RequireName(node, "prefab", prefab);
     RequireName(node, "captivePrefab", captivePrefab);
     return PetElement(type, stage, std::move(prefab), std::move(captivePrefab));
@@ -126,12 +97,19 @@ PetElement ReadPetElement(const JsonReader& node) {
 
 } // namespace
 
-PrefabData PrefabData::Load(std::string_view relativePath) { return Read(Engine::AuthoredData::Open(relativePath)); }
+PrefabData PrefabData::Load(std::string_view relativePath) {
+    const JsonReader reader = Engine::AuthoredData::Open(relativePath);
+    PrefabData data = Read(reader);
+    RequireEveryMember(reader, "particlePrefabs", data._particlePrefabs, std::optional(ParticleType::None));
+    RequireEveryMember(reader, "resourceData", data._resourceData);
+    RequireEveryMember(reader, "petData", data._petData);
+    return data;
+}
 
 PrefabData PrefabData::Read(const JsonReader& reader) {
     PrefabData data;
-    RejectUnknown(reader, {"particlePrefabs", "resourceData", "resourcePrefab", "characterPrefabs", "petData",
-                           "petPrefabs", "expPopUp", "upgradeStatPopUp"});
+    reader.RejectUnknownFields({"particlePrefabs", "resourceData", "resourcePrefab", "characterPrefabs", "petData",
+                                "petPrefabs", "expPopUp", "upgradeStatPopUp"});
     ReadKeyedNames(reader, "particlePrefabs", data._particlePrefabs, false);
     ReadKeyedNames(reader, "resourceData", data._resourceData, true);
     ReadKeyedNames(reader, "petData", data._petData, true);

@@ -69,7 +69,9 @@ public:
 
     // Strict: a missing or malformed document, an unknown field, a key that is no member of its
     // enumeration, an empty name or a data path with no document behind it throws AuthoringError
-    // naming the file and the field. Every field is optional; an absent one leaves its entries absent.
+    // naming the file and the field. Read takes every field as optional (an absent one leaves its
+    // entries absent); Load, the game's catalogue, also needs an entry for every particle type but
+    // None, every resource type and every pet type.
     static PrefabData Load(std::string_view relativePath = kPath);
     static PrefabData Read(const Engine::JsonReader& reader);
 

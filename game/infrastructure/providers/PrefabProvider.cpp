@@ -5,6 +5,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
 
 namespace Gameplay::Providers {
@@ -220,6 +221,10 @@ bool PrefabProvider::TryGetPetPrefab(PetType type, PetStage stage, const PetElem
 
 void PrefabProvider::ReportFailedMaking(std::string_view prefab, std::string_view fault) {
     Engine::Log::Error(Engine::Format("[PrefabProvider] Could not make '{0}': {1}", prefab, fault));
+}
+
+void PrefabProvider::ReportWrongData(std::string_view fault) {
+    if (Engine::World* world = Engine::World::Current()) world->ReportAuthoringFault(fault);
 }
 
 } // namespace Gameplay::Providers

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/storage/AuthoringError.h"
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/Singleton.h"
 #include "game/infrastructure/providers/PrefabData.h"
@@ -91,12 +92,15 @@ public:
         return Initialised(TakeFromPool<T>(prefab, position, parent), value);
     }
 
-    // Pool::Get of a catalogue template that never throws: a template whose making fails (its own
-    // authored tuning is wrong) gives null and a logged line instead.
+    // Pool::Get of a catalogue template that never throws: a template whose making fails gives null
+    // and a logged line instead, and when its own authored tuning is wrong the world is told, so the
+    // game stops rather than play on without it.
     template <typename T>
     static T* TakeFromPool(std::string_view prefab, Engine::Vector3 position, Engine::Transform* parent) {
         try {
             return Common::ObjectPool::Pool::Get<T>(prefab, position, parent);
+        } catch (const Engine::AuthoringError& fault) {
+            ReportWrongData(fault.what());
         } catch (const std::exception& fault) {
             ReportFailedMaking(prefab, fault.what());
         } catch (...) {
@@ -107,6 +111,7 @@ public:
 
 private:
     static void ReportFailedMaking(std::string_view prefab, std::string_view fault);
+    static void ReportWrongData(std::string_view fault);
 
     template <typename T>
     static T* Initialised(T* popUp, int value) {

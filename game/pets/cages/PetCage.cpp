@@ -6,13 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/tween/Tweens.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/EnumText.h"
 #include "game/infrastructure/WowExtensions.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
 #include "game/infrastructure/saving/BoolDataValueSavable.h"
 #include "game/pets/cages/CaptivePet.h"
-#include "game/pets/config/PetConfigReading.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/input/TouchInput.h"
@@ -55,17 +55,15 @@ Engine::Transform* PetCage::ShowTargetPoint() const {
 }
 
 void PetCage::ReadLevelParameters(const Engine::JsonReader& parameters) {
-    using namespace PetConfigReading;
     // Without an index every cage would share one key, and opening one would remove them all.
-    parameters.Required("saveIndex", _saveIndex);
+    parameters.Required("saveIndex", _saveIndex, {0, kMaxSaveIndex});
     if (!parameters.Exists()) return;
-    RejectUnknown(parameters, {"saveIndex", "petType", "petStage", "petState"});
-    if (_saveIndex < 0) parameters.Field("saveIndex").Fail("expected an index of 0 or more");
+    parameters.RejectUnknownFields({"saveIndex", "petType", "petStage", "petState"});
     PetSpawnData::PetType type = _petSpawnData.Type();
     PetSpawnData::PetStage stage = _petSpawnData.Stage();
     PetState state = _petSpawnData.State();
-    ReadEnum(parameters, "petType", type);
-    ReadEnum(parameters, "petStage", stage);
+    Infrastructure::ReadEnum(parameters, "petType", type);
+    Infrastructure::ReadEnum(parameters, "petStage", stage);
     parameters.Read("petState", state);
     _petSpawnData = PetSpawnData(type, stage, state);
 }

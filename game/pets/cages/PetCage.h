@@ -44,6 +44,7 @@ class PetOwner;
 class PetCage : public Engine::Component, public Infrastructure::ILevelParameters {
 public:
     static constexpr std::string_view kSaveKeyPrefix = "PET CAGE ";
+    static constexpr int kMaxSaveIndex = 100000;
 
     // The cage has burst (the new-pet window opens on it).
     static inline Engine::Event<PetCage&> OnOpen;
@@ -107,7 +108,8 @@ public:
     UI::ProgressBar* GetProgressBar() const { return _progressBar.Get(); }
     Engine::Transform* ShowTargetPoint() const;
 
-    // "saveIndex" (0 or more, required), "petType" and "petStage" (member names) and "petState".
+    // "saveIndex" (0 to kMaxSaveIndex, required; the level check keeps it unique), "petType" and
+    // "petStage" (member names) and "petState".
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Start() override;
     void OnDisable() override;

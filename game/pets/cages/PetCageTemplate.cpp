@@ -13,14 +13,15 @@
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/widgets/FacingCanvas.h"
-#include "game/pets/config/PetConfigReading.h"
 #include "game/widgets/ProgressBar.h"
 
 namespace Gameplay::Characters {
@@ -138,35 +139,36 @@ PetCageTemplate::Settings PetCageTemplate::Settings::Load(std::string_view relat
 }
 
 PetCageTemplate::Settings PetCageTemplate::Settings::Read(const JsonReader& reader) {
-    using namespace PetConfigReading;
+    namespace Range = Infrastructure::AuthoredRange;
     Settings settings;
-    RejectUnknown(reader, {"explodeForce", "explodeRadius", "fillTime", "destroyDelay", "scaleTime", "delay",
-                           "blendTime", "blockControl", "triggerRadius", "look"});
+    reader.RejectUnknownFields({"explodeForce", "explodeRadius", "fillTime", "destroyDelay", "scaleTime", "delay",
+                                "blendTime", "blockControl", "triggerRadius", "look"});
     PetCage::Settings& cage = settings.cage;
-    ReadAtLeast(reader, "explodeForce", cage.explodeForce, 0.0f);
-    ReadPositive(reader, "explodeRadius", cage.explodeRadius);
-    ReadPositive(reader, "fillTime", cage.fillTime);
-    ReadAtLeast(reader, "destroyDelay", cage.destroyDelay, 0.0f);
-    ReadAtLeast(reader, "scaleTime", cage.scaleTime, 0.0f);
-    ReadAtLeast(reader, "delay", cage.delay, 0.0f);
-    ReadAtLeast(reader, "blendTime", cage.blendTime, 0.0f);
-    reader.Read("blockControl", cage.blockControl);
-    ReadPositive(reader, "triggerRadius", settings.triggerRadius);
+    reader.Read("explodeForce", cage.explodeForce, Range::kForce)
+        .Read("explodeRadius", cage.explodeRadius, Range::kRadius)
+        .Read("fillTime", cage.fillTime, Range::kPositiveSeconds)
+        .Read("destroyDelay", cage.destroyDelay, Range::kSeconds)
+        .Read("scaleTime", cage.scaleTime, Range::kSeconds)
+        .Read("delay", cage.delay, Range::kSeconds)
+        .Read("blendTime", cage.blendTime, Range::kSeconds)
+        .Read("blockControl", cage.blockControl)
+        .Read("triggerRadius", settings.triggerRadius, Range::kRadius);
 
     const JsonReader look = reader.Object("look");
-    RejectUnknown(look, {"width", "height", "barsPerSide", "barThickness", "floorColor", "barColor", "zoneColor",
-                         "barBackColor", "barFillColor"});
+    look.RejectUnknownFields({"width", "height", "barsPerSide", "barThickness", "floorColor", "barColor", "zoneColor",
+                              "barBackColor", "barFillColor"});
     Look& shape = settings.look;
-    ReadPositive(look, "width", shape.width);
-    ReadPositive(look, "height", shape.height);
-    ReadAtLeast(look, "barsPerSide", shape.barsPerSide, 2);
-    ReadPositive(look, "barThickness", shape.barThickness);
+    // Every bar is a body of its own that bursts out when the cage opens.
+    look.Read("width", shape.width, Range::kModelSize)
+        .Read("height", shape.height, Range::kModelSize)
+        .Read("barsPerSide", shape.barsPerSide, {2, 32})
+        .Read("barThickness", shape.barThickness, Range::kModelSize);
     if (shape.barThickness * 2.0f >= shape.width) look.Field("barThickness").Fail("expected bars thinner than half the width");
-    ReadColor(look, "floorColor", shape.floorColor);
-    ReadColor(look, "barColor", shape.barColor);
-    ReadColor(look, "zoneColor", shape.zoneColor);
-    ReadColor(look, "barBackColor", shape.barBackColor);
-    ReadColor(look, "barFillColor", shape.barFillColor);
+    look.Read("floorColor", shape.floorColor)
+        .Read("barColor", shape.barColor)
+        .Read("zoneColor", shape.zoneColor)
+        .Read("barBackColor", shape.barBackColor)
+        .Read("barFillColor", shape.barFillColor);
     return settings;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/pets/config/PetConfigReading.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Characters {
 
@@ -24,17 +24,18 @@ int PetLevelData::GetLevelCost(int level) const {
 
 void Engine::JsonField<Gameplay::Characters::PetLevelData>::Read(const JsonReader& node,
                                                                  Gameplay::Characters::PetLevelData& data) {
-    using namespace Gameplay::Characters::PetConfigReading;
-    RejectUnknown(node, {"startCost", "costExpMult", "costPowerMult", "costLinearMult", "costResourceType",
-                         "startDamage", "damageMult", "startHealth", "healthMult"});
-    node.Read("startCost", data._startCost)
-        .Read("costExpMult", data._costExpMult)
-        .Read("costPowerMult", data._costPowerMult)
-        .Read("costLinearMult", data._costLinearMult);
+    namespace Range = Infrastructure::AuthoredRange;
+    node.RejectUnknownFields({"startCost", "costExpMult", "costPowerMult", "costLinearMult", "costResourceType",
+                              "startDamage", "damageMult", "startHealth", "healthMult"});
+    // The cost saturates at kMaxCost, so its factors only need to stay numbers.
+    node.Read("startCost", data._startCost, {-Range::kAmount.maximum, Range::kAmount.maximum})
+        .Read("costExpMult", data._costExpMult, {-Range::kAmount.maximum, Range::kAmount.maximum})
+        .Read("costPowerMult", data._costPowerMult, {-100.0, 100.0})
+        .Read("costLinearMult", data._costLinearMult, {-Range::kAmount.maximum, Range::kAmount.maximum});
     // Health and damage only grow with the level, so no level reads as a dead or healing pet.
-    ReadPositive(node, "startHealth", data._startHealth);
-    ReadAtLeast(node, "healthMult", data._healthMult, 0.0f);
-    ReadAtLeast(node, "startDamage", data._startDamage, 0.0f);
-    ReadAtLeast(node, "damageMult", data._damageMult, 0.0f);
-    ReadEnum(node, "costResourceType", data._costResourceType);
+    node.Read("startHealth", data._startHealth, {0.01, Range::kHealth.maximum})
+        .Read("healthMult", data._healthMult, Range::kHealth)
+        .Read("startDamage", data._startDamage, Range::kHealth)
+        .Read("damageMult", data._damageMult, Range::kHealth);
+    Infrastructure::ReadEnum(node, "costResourceType", data._costResourceType);
 }

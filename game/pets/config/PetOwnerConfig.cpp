@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/storage/AuthoredData.h"
-#include "game/pets/config/PetConfigReading.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Characters {
 
@@ -15,20 +15,19 @@ std::shared_ptr<const PetOwnerConfig> PetOwnerConfig::Load(std::string_view rela
 
 std::shared_ptr<const PetOwnerConfig> PetOwnerConfig::Read(const Engine::JsonReader& reader,
                                                            std::shared_ptr<const PlayerUpgrades> upgrades) {
-    using namespace PetConfigReading;
+    namespace Range = Infrastructure::AuthoredRange;
     auto config = std::make_shared<PetOwnerConfig>();
-    RejectUnknown(reader, {"aggressiveRadiusMultiplier", "sepMaxAcceleration", "maxSepDist", "forwardOffset",
-                           "minusSepDistByCount", "backpackData", "petHealInSecond", "maxLevel", "petOwnerLevels"});
-    ReadAtLeast(reader, "aggressiveRadiusMultiplier", config->_aggressiveRadiusMultiplier, 0.0f);
-    ReadAtLeast(reader, "sepMaxAcceleration", config->_sepMaxAcceleration, 0.0f);
-    ReadAtLeast(reader, "maxSepDist", config->_maxSepDist, 0.0f);
-    reader.Read("forwardOffset", config->_forwardOffset);
-    ReadAtLeast(reader, "minusSepDistByCount", config->_minusSepDistByCount, 0.0f);
-    const Engine::JsonReader backpack = reader.Object("backpackData");
-    RejectUnknown(backpack, {"maxBlendShapeBackpack", "blendShapeBackpackUpDuration", "blendShapeBackpackReturnDuration"});
-    backpack.Get(config->_backpackData);
-    ReadAtLeast(reader, "petHealInSecond", config->_petHealInSecond, 0.0f);
-    ReadAtLeast(reader, "maxLevel", config->_maxLevel, 1);
+    reader.RejectUnknownFields({"aggressiveRadiusMultiplier", "sepMaxAcceleration", "maxSepDist", "forwardOffset",
+                                "minusSepDistByCount", "backpackData", "petHealInSecond", "maxLevel",
+                                "petOwnerLevels"});
+    reader.Read("aggressiveRadiusMultiplier", config->_aggressiveRadiusMultiplier, Range::kMultiplier)
+        .Read("sepMaxAcceleration", config->_sepMaxAcceleration, Range::kAcceleration)
+        .Read("maxSepDist", config->_maxSepDist, Range::kDistance)
+        .Read("forwardOffset", config->_forwardOffset, Range::kOffset)
+        .Read("minusSepDistByCount", config->_minusSepDistByCount, Range::kDistance);
+    reader.Object("backpackData").Get(config->_backpackData);
+    reader.Read("petHealInSecond", config->_petHealInSecond, Range::kHealth)
+        .Read("maxLevel", config->_maxLevel, {1, kMaxOwnerLevel});
     reader.Read("petOwnerLevels", config->_petOwnerLevels);
     const auto needed = static_cast<size_t>(config->_maxLevel - 1);
     if (config->_petOwnerLevels.size() < needed) {
@@ -49,6 +48,7 @@ const PetOwnerLevelData& PetOwnerConfig::Level(int level) const {
 
 void Engine::JsonField<Gameplay::Characters::PetOwnerLevelData>::Read(const JsonReader& node,
                                                                       Gameplay::Characters::PetOwnerLevelData& data) {
-    Gameplay::Characters::PetConfigReading::RejectUnknown(node, {"experienceToNextLevel"});
-    Gameplay::Characters::PetConfigReading::ReadPositive(node, "experienceToNextLevel", data._experienceToNextLevel);
+    node.RejectUnknownFields({"experienceToNextLevel"});
+    node.Read("experienceToNextLevel", data._experienceToNextLevel,
+              {0.01, Infrastructure::AuthoredRange::kAmount.maximum});
 }

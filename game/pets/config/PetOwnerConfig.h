@@ -30,9 +30,10 @@ private:
 class PetOwnerConfig {
 public:
     static constexpr std::string_view kPath = "config/pets/owner.json";
+    static constexpr int kMaxOwnerLevel = 10000;
 
-    // Strict: a missing or malformed document, an unknown or wrong field, or fewer owner levels than
-    // MaxLevel - 1 throws Engine::AuthoringError naming the file and the field.
+    // Strict: a missing or malformed document, an unknown or wrong field, a number out of its range, or
+    // fewer owner levels than MaxLevel - 1 throws Engine::AuthoringError naming the file and the field.
     static std::shared_ptr<const PetOwnerConfig> Load(std::string_view relativePath = kPath,
                                                       std::shared_ptr<const PlayerUpgrades> upgrades = nullptr);
     static std::shared_ptr<const PetOwnerConfig> Read(const Engine::JsonReader& reader,
@@ -67,7 +68,7 @@ private:
 
 } // namespace Gameplay::Characters
 
-// {"experienceToNextLevel": 100}; the field is optional.
+// {"experienceToNextLevel": 100}; the field is optional, above 0.
 template <>
 struct Engine::JsonField<Gameplay::Characters::PetOwnerLevelData> {
     static void Read(const JsonReader& node, Gameplay::Characters::PetOwnerLevelData& data);

@@ -6,7 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/AuthoredData.h"
-#include "game/pets/config/PetConfigReading.h"
+#include "game/infrastructure/AuthoredFields.h"
+#include "game/pets/PetState.h"
 
 namespace Gameplay::Characters {
 
@@ -17,27 +18,25 @@ std::shared_ptr<const PetSettingsConfig> PetSettingsConfig::Load(std::string_vie
 }
 
 std::shared_ptr<const PetSettingsConfig> PetSettingsConfig::Read(const Engine::JsonReader& reader) {
-    using namespace PetConfigReading;
+    namespace Range = Infrastructure::AuthoredRange;
     auto config = std::make_shared<PetSettingsConfig>();
-    RejectUnknown(reader, {"name", "ownerTargetStayTime", "jumpDistance", "attackDistance", "deathProcessDuration",
-                           "deathRotateSpeed", "stages", "maxLevel", "levelData"});
+    reader.RejectUnknownFields({"name", "ownerTargetStayTime", "jumpDistance", "attackDistance", "deathProcessDuration",
+                                "deathRotateSpeed", "stages", "maxLevel", "levelData"});
     reader.Read("name", config->_name)
-        .Read("jumpDistance", config->_jumpDistance)
-        .Read("attackDistance", config->_attackDistance)
-        .Read("deathRotateSpeed", config->_deathRotateSpeed)
-        .Read("levelData", config->_levelData);
-    ReadAtLeast(reader, "ownerTargetStayTime", config->_ownerTargetStayTime, 0.0f);
-    ReadAtLeast(reader, "deathProcessDuration", config->_deathProcessDuration, 0.0f);
-    ReadAtLeast(reader, "maxLevel", config->_maxLevel, 1);
+        .Read("jumpDistance", config->_jumpDistance, Range::kDistance)
+        .Read("attackDistance", config->_attackDistance, Range::kDistance)
+        .Read("deathRotateSpeed", config->_deathRotateSpeed, Range::kAngularSpeed)
+        .Read("levelData", config->_levelData)
+        .Read("ownerTargetStayTime", config->_ownerTargetStayTime, Range::kSeconds)
+        .Read("deathProcessDuration", config->_deathProcessDuration, Range::kSeconds)
+        .Read("maxLevel", config->_maxLevel, {1, PetState::kMaxLevel});
 
     const Engine::JsonReader stages = reader.Object("stages");
-    if (stages.Exists() && !stages.Node()->is_object()) stages.Fail("expected an object keyed by stage");
     for (const auto& [key, field] : stages.Members()) {
-        const auto stage = Infrastructure::ParseEnum<PetStage>(key);
-        if (!stage) field.Fail(Engine::Format("expected a key that is one of {0}", MemberList<PetStage>()));
+        const std::optional<PetStage> stage = Infrastructure::EnumKey<PetStage>(field, key);
         PetStageData data;
         field.Get(data);
-        config->_petStageDictionary.insert_or_assign(*stage, std::move(data));
+        if (stage) config->_petStageDictionary.insert_or_assign(*stage, std::move(data));
     }
     return config;
 }

@@ -63,8 +63,8 @@ private:
 
 } // namespace Gameplay::Characters
 
-// Every field optional (its default kept), unknown ones refused; multipliers, distances and the leap's
-// duration are never negative.
+// Every field optional (its default kept), unknown ones refused; every number within the range a level
+// can use (multipliers, distances and the leap's duration never negative).
 template <>
 struct Engine::JsonField<Gameplay::Characters::PetStageData> {
     static void Read(const JsonReader& node, Gameplay::Characters::PetStageData& data);

@@ -118,10 +118,8 @@ void BaseHouse::Setup(const Parts& parts, float radius) {
 
 void BaseHouse::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
-    Infrastructure::RejectUnknownFields(parameters, {"radius"});
-    const Engine::JsonReader radius = parameters.Field("radius");
-    radius.Get(_checkerRadius);
-    if (radius.Exists() && !(_checkerRadius > 0.0f)) radius.Fail("expected a radius above 0");
+    parameters.RejectUnknownFields({"radius"});
+    parameters.Read("radius", _checkerRadius, Infrastructure::AuthoredRange::kRadius);
 }
 
 void BaseHouse::Awake() {

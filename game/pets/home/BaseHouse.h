@@ -47,6 +47,7 @@ public:
     // Before the creation call; the template builder wires these.
     void Setup(const Parts& parts, float radius = kDefaultRadius);
 
+    // "radius" (within AuthoredRange::kRadius): the circle's and its trigger's.
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Awake() override;
     void OnDestroy() override;

@@ -9,7 +9,6 @@
 #include "engine/rope/RopeAttachment.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
-#include "game/pets/config/PetConfigReading.h"
 #include "game/pets/spawn/RopeLeash.h"
 
 namespace Gameplay::Characters {
@@ -27,20 +26,18 @@ RopeLeashTemplate::Settings RopeLeashTemplate::Settings::Load(std::string_view r
 }
 
 RopeLeashTemplate::Settings RopeLeashTemplate::Settings::Read(const Engine::JsonReader& reader) {
-    using namespace PetConfigReading;
     Settings settings;
-    RejectUnknown(reader, {"thickness", "resolution", "pooledParticles", "category", "hasCollision", "stretchingScale",
-                           "damping", "solverIterations"});
-    ReadPositive(reader, "thickness", settings.blueprint.thickness);
-    ReadPositive(reader, "resolution", settings.blueprint.resolution);
-    ReadAtLeast(reader, "pooledParticles", settings.blueprint.pooledParticles, 2);
-    ReadAtLeast(reader, "category", settings.category, 0);
-    if (settings.category > 15) reader.Field("category").Fail("expected a whole number from 0 to 15");
-    reader.Read("hasCollision", settings.hasCollision);
-    ReadPositive(reader, "stretchingScale", settings.stretchingScale);
-    ReadAtLeast(reader, "damping", settings.damping, 0.0f);
-    if (settings.damping > 1.0f) reader.Field("damping").Fail("expected a number from 0 to 1");
-    ReadAtLeast(reader, "solverIterations", settings.solverIterations, 1);
+    reader.RejectUnknownFields({"thickness", "resolution", "pooledParticles", "category", "hasCollision",
+                                "stretchingScale", "damping", "solverIterations"});
+    // Every particle is solved every step, so their number and the solver's passes stay what a phone can run.
+    reader.Read("thickness", settings.blueprint.thickness, {0.001, 1.0})
+        .Read("resolution", settings.blueprint.resolution, {0.1, 100.0})
+        .Read("pooledParticles", settings.blueprint.pooledParticles, {2, 1024})
+        .Read("category", settings.category, {0, 15})
+        .Read("hasCollision", settings.hasCollision)
+        .Read("stretchingScale", settings.stretchingScale, {0.01, 100.0})
+        .Read("damping", settings.damping, {0.0, 1.0})
+        .Read("solverIterations", settings.solverIterations, {1, 100});
     return settings;
 }
 

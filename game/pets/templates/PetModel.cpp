@@ -8,8 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/JsonColorField.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/pets/PetMouth.h"
-#include "game/pets/config/PetConfigReading.h"
 #include "game/pets/templates/PetAnimatorController.h"
 #include "game/pets/templates/PetPose.h"
 
@@ -190,24 +191,24 @@ PetModel::Parts PetModel::Build(Engine::World& world, Transform& parent, const L
 
 void Engine::JsonField<Gameplay::Characters::PetModel::Look>::Read(const JsonReader& node,
                                                                    Gameplay::Characters::PetModel::Look& look) {
-    using namespace Gameplay::Characters::PetConfigReading;
-    RejectUnknown(node, {"bodyColor", "saddleColor", "markingColor", "earColor", "noseColor", "saddle", "bodyLength",
-                         "bodyHeight", "bodyWidth", "legLength", "headSize", "snoutLength", "earHeight", "tailLength",
-                         "ears", "tail"});
-    ReadColor(node, "bodyColor", look.bodyColor);
-    ReadColor(node, "saddleColor", look.saddleColor);
-    ReadColor(node, "markingColor", look.markingColor);
-    ReadColor(node, "earColor", look.earColor);
-    ReadColor(node, "noseColor", look.noseColor);
-    node.Read("saddle", look.saddle);
-    ReadPositive(node, "bodyLength", look.bodyLength);
-    ReadPositive(node, "bodyHeight", look.bodyHeight);
-    ReadPositive(node, "bodyWidth", look.bodyWidth);
-    ReadPositive(node, "legLength", look.legLength);
-    ReadPositive(node, "headSize", look.headSize);
-    ReadPositive(node, "snoutLength", look.snoutLength);
-    ReadPositive(node, "earHeight", look.earHeight);
-    ReadPositive(node, "tailLength", look.tailLength);
-    ReadEnum(node, "ears", look.ears);
-    ReadEnum(node, "tail", look.tail);
+    constexpr NumberRange kLength = Infrastructure::AuthoredRange::kModelSize;
+    node.RejectUnknownFields({"bodyColor", "saddleColor", "markingColor", "earColor", "noseColor", "saddle",
+                              "bodyLength", "bodyHeight", "bodyWidth", "legLength", "headSize", "snoutLength",
+                              "earHeight", "tailLength", "ears", "tail"});
+    node.Read("bodyColor", look.bodyColor)
+        .Read("saddleColor", look.saddleColor)
+        .Read("markingColor", look.markingColor)
+        .Read("earColor", look.earColor)
+        .Read("noseColor", look.noseColor)
+        .Read("saddle", look.saddle)
+        .Read("bodyLength", look.bodyLength, kLength)
+        .Read("bodyHeight", look.bodyHeight, kLength)
+        .Read("bodyWidth", look.bodyWidth, kLength)
+        .Read("legLength", look.legLength, kLength)
+        .Read("headSize", look.headSize, kLength)
+        .Read("snoutLength", look.snoutLength, kLength)
+        .Read("earHeight", look.earHeight, kLength)
+        .Read("tailLength", look.tailLength, kLength);
+    Infrastructure::ReadEnum(node, "ears", look.ears);
+    Infrastructure::ReadEnum(node, "tail", look.tail);
 }

@@ -79,7 +79,7 @@ struct Infrastructure::EnumTraits<Gameplay::Characters::PetModel::TailStyle> {
         {Long, "Long"}, {Docked, "Docked"}, {Up, "Up"}};
 };
 
-// Colours as "#rrggbb", sizes above 0; every field optional over the breed's own defaults.
+// Colours as "#rrggbb", sizes within a model's range; every field optional over the breed's own defaults.
 template <>
 struct Engine::JsonField<Gameplay::Characters::PetModel::Look> {
     static void Read(const JsonReader& node, Gameplay::Characters::PetModel::Look& look);

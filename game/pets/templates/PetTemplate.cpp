@@ -12,13 +12,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/pets/Dog.h"
 #include "game/player/characters/Health.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetEffects.h"
-#include "game/pets/config/PetConfigReading.h"
 #include "game/pets/config/PetSettingsConfig.h"
 
 namespace Gameplay::Characters {
@@ -31,15 +32,10 @@ using Engine::Vector3;
 
 template <typename E, size_t N, typename T, typename ReadOne>
 void ReadKeyed(const JsonReader& node, std::string_view name, std::array<T, N>& entries, ReadOne readOne) {
-    const JsonReader table = node.Object(name);
-    if (table.Exists() && !table.Node()->is_object()) table.Fail("expected an object keyed by member name");
-    for (const auto& [key, field] : table.Members()) {
-        const auto parsed = Infrastructure::ParseEnum<E>(key);
-        if (!parsed) {
-            field.Fail(Engine::Format("expected a key that is one of {0}", PetConfigReading::MemberList<E>()));
-            continue;
+    for (const auto& [key, field] : node.Object(name).Members()) {
+        if (const std::optional<E> parsed = Infrastructure::EnumKey<E>(field, key)) {
+            readOne(field, entries[static_cast<size_t>(*parsed)]);
         }
-        readOne(field, entries[static_cast<size_t>(*parsed)]);
     }
 }
 
@@ -73,25 +69,24 @@ PetTemplate::Settings PetTemplate::Settings::Load(std::string_view relativePath)
 }
 
 PetTemplate::Settings PetTemplate::Settings::Read(const JsonReader& reader) {
-    using namespace PetConfigReading;
+    namespace Range = Infrastructure::AuthoredRange;
     Settings settings;
-    RejectUnknown(reader, {"agent", "breeds", "stages", "healOffDelay", "hitEffectOffset"});
+    reader.RejectUnknownFields({"agent", "breeds", "stages", "healOffDelay", "hitEffectOffset"});
     const JsonReader agent = reader.Object("agent");
-    RejectUnknown(agent, {"speed", "acceleration", "angularSpeed", "stoppingDistance", "radius"});
-    ReadPositive(agent, "speed", settings.agent.speed);
-    ReadPositive(agent, "acceleration", settings.agent.acceleration);
-    ReadPositive(agent, "angularSpeed", settings.agent.angularSpeed);
-    ReadAtLeast(agent, "stoppingDistance", settings.agent.stoppingDistance, 0.0f);
-    ReadPositive(agent, "radius", settings.agent.radius);
+    agent.RejectUnknownFields({"speed", "acceleration", "angularSpeed", "stoppingDistance", "radius"});
+    agent.Read("speed", settings.agent.speed, {0.01, Range::kSpeed.maximum})
+        .Read("acceleration", settings.agent.acceleration, {0.01, Range::kAcceleration.maximum})
+        .Read("angularSpeed", settings.agent.angularSpeed, {0.01, Range::kAngularSpeed.maximum})
+        .Read("stoppingDistance", settings.agent.stoppingDistance, Range::kDistance)
+        .Read("radius", settings.agent.radius, Range::kModelSize);
     ReadKeyed<PetType>(reader, "breeds", settings.breeds,
                        [](const JsonReader& field, PetModel::Look& look) { field.Get(look); });
     ReadKeyed<PetStage>(reader, "stages", settings.stages, [](const JsonReader& field, Stage& stage) {
-        RejectUnknown(field, {"scale", "collarColor"});
-        ReadPositive(field, "scale", stage.scale);
-        ReadColor(field, "collarColor", stage.collarColor);
+        field.RejectUnknownFields({"scale", "collarColor"});
+        field.Read("scale", stage.scale, Range::kScale).Read("collarColor", stage.collarColor);
     });
-    ReadAtLeast(reader, "healOffDelay", settings.healOffDelay, 0.0f);
-    reader.Read("hitEffectOffset", settings.hitEffectOffset);
+    reader.Read("healOffDelay", settings.healOffDelay, Range::kSeconds)
+        .Read("hitEffectOffset", settings.hitEffectOffset, Range::kOffset);
     return settings;
 }
 

@@ -1,7 +1,5 @@
 #include "game/player/camera/CameraRig.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/camera/CameraBrain.h"
@@ -11,7 +9,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 
 namespace Gameplay::Providers {
 
@@ -19,20 +19,7 @@ namespace {
 
 using Engine::JsonReader;
 
-// A misspelt field would silently keep its default.
-template <size_t N>
-void RejectUnknown(const JsonReader& node, const std::array<std::string_view, N>& known) {
-    if (!node.Exists() || !node.Node()->is_object()) return;
-    for (const auto& [name, field] : node.Members()) {
-        if (std::ranges::find(known, name) == known.end()) field.Fail("unknown field");
-    }
-}
-
-void ReadPositive(const JsonReader& node, std::string_view name, float& value) {
-    const JsonReader field = node.Field(name);
-    field.Get(value);
-    if (field.Exists() && node.Ok() && value <= 0.0f) field.Fail("expected a number above 0");
-}
+namespace Range = Infrastructure::AuthoredRange;
 
 void ReadView(const JsonReader& node, CameraRig::View& view) {
     if (!node.Exists()) return;
@@ -40,22 +27,11 @@ void ReadView(const JsonReader& node, CameraRig::View& view) {
         node.Fail("expected an object of pitch, yaw, distance and fieldOfView");
         return;
     }
-    RejectUnknown(node, std::array<std::string_view, 4>{"pitch", "yaw", "distance", "fieldOfView"});
-    node.Read("pitch", view.pitch).Read("yaw", view.yaw);
-    ReadPositive(node, "distance", view.distance);
-    ReadPositive(node, "fieldOfView", view.fieldOfView);
-}
-
-void ReadColor(const JsonReader& node, std::string_view name, Engine::Color& value) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    const auto color = field.Node()->is_string() ? Engine::Color::FromHex(field.Node()->get<std::string>())
-                                                 : std::nullopt;
-    if (!color) {
-        field.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
-        return;
-    }
-    value = *color;
+    node.RejectUnknownFields({"pitch", "yaw", "distance", "fieldOfView"});
+    node.Read("pitch", view.pitch, {-90.0, 90.0})
+        .Read("yaw", view.yaw, Range::kAngle)
+        .Read("distance", view.distance, {0.1, 1000.0})
+        .Read("fieldOfView", view.fieldOfView, {1.0, 179.0});
 }
 
 Engine::VirtualCamera& AddView(Engine::World& world, Engine::Transform& rig, std::string name,
@@ -80,9 +56,8 @@ CameraRig::Settings CameraRig::Settings::Load(std::string_view relativePath) {
 CameraRig::Settings CameraRig::Settings::Read(const JsonReader& reader) {
     Settings settings;
     if (!reader.Exists()) return settings;
-    RejectUnknown(reader, std::array<std::string_view, 10>{"player", "farPlayer", "target", "petTarget", "blendTime",
-                                                           "petAngleOffset", "shake", "noisePositionAmplitude",
-                                                           "noiseRotationAmplitude", "background"});
+    reader.RejectUnknownFields({"player", "farPlayer", "target", "petTarget", "blendTime", "petAngleOffset", "shake",
+                                "noisePositionAmplitude", "noiseRotationAmplitude", "background"});
     ReadView(reader.Field("player"), settings.player);
     const JsonReader far = reader.Field("farPlayer");
     if (far.Exists() && far.Node()->is_null()) {
@@ -92,23 +67,19 @@ CameraRig::Settings CameraRig::Settings::Read(const JsonReader& reader) {
     }
     ReadView(reader.Field("target"), settings.target);
     ReadView(reader.Field("petTarget"), settings.petTarget);
-    reader.Read("petAngleOffset", settings.petAngleOffset);
-    {
-        const JsonReader field = reader.Field("blendTime");
-        field.Get(settings.blendTime);
-        if (field.Exists() && reader.Ok() && settings.blendTime < 0.0f) field.Fail("expected a number of at least 0");
-    }
+    reader.Read("petAngleOffset", settings.petAngleOffset, Range::kAngle)
+        .Read("blendTime", settings.blendTime, Range::kSeconds);
 
     const JsonReader shake = reader.Field("shake");
-    RejectUnknown(shake, std::array<std::string_view, 3>{"amplitude", "frequency", "duration"});
+    shake.RejectUnknownFields({"amplitude", "frequency", "duration"});
     // Shake(0, 0, 0) stands for these, so none of them may be 0 itself.
-    ReadPositive(shake, "amplitude", settings.shake.amplitude);
-    ReadPositive(shake, "frequency", settings.shake.frequency);
-    ReadPositive(shake, "duration", settings.shake.duration);
+    shake.Read("amplitude", settings.shake.amplitude, {0.001, 100.0})
+        .Read("frequency", settings.shake.frequency, {0.001, 1000.0})
+        .Read("duration", settings.shake.duration, Range::kPositiveSeconds);
 
-    reader.Read("noisePositionAmplitude", settings.noisePositionAmplitude)
-        .Read("noiseRotationAmplitude", settings.noiseRotationAmplitude);
-    ReadColor(reader, "background", settings.background);
+    reader.Read("noisePositionAmplitude", settings.noisePositionAmplitude, {0.0, 100.0})
+        .Read("noiseRotationAmplitude", settings.noiseRotationAmplitude, {0.0, 180.0})
+        .Read("background", settings.background);
     return settings;
 }
 

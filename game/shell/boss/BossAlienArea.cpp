@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/JsonGlmFields.h"
 #include "engine/storage/JsonReader.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -103,13 +104,14 @@ void BossAlienArea::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
     Setup(AlienAreaConfig::Read(parameters, {"rewards", "cageOffset"}));
     _petSpawnDataList.clear();
+    Infrastructure::LimitElements(parameters, "rewards", kMaxRewards);
     for (const Engine::JsonReader& entry : parameters.Array("rewards")) {
         PetSpawnData reward;
         entry.Get(reward);
         _petSpawnDataList.push_back(reward);
     }
     Engine::Vector3 offset(0.0f);
-    parameters.Read("cageOffset", offset);
+    parameters.Read("cageOffset", offset, Infrastructure::AuthoredRange::kOffset);
     PetCageSpawnPoint()->SetLocalPosition(offset);
 }
 

@@ -9,6 +9,7 @@
 //                     "aliensInArea": [{ "alienPrefab": "AlienAggressor", "maxAlienAtTime": 1 }],
 //                     "rewards": [{ "petType": "Doberman", "petStage": "Default" }],
 //                     "cageOffset": [0, 0, -4] } }
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ class BossAlienArea : public AlienArea {
 public:
     static constexpr std::string_view kTemplateName = "BossAlienArea";
     static constexpr std::string_view kDefaultPetCagePrefab = "PetCage";
+    static constexpr size_t kMaxRewards = 32;   // the pets a reward cage may hold, drawn one at a time
 
     // What the template's builder wires before the creation call runs.
     struct Parts {
@@ -68,6 +70,7 @@ public:
     static std::string FormatTimer(int second);
 
     void OnAreaEmpty() override;
+    // The area's own fields, "rewards" (at most kMaxRewards pets) and "cageOffset" (world units).
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Start() override;
     void OnDestroy() override;

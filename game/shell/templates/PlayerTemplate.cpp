@@ -1,7 +1,5 @@
 #include "game/shell/templates/PlayerTemplate.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -16,8 +14,10 @@
 #include "engine/render/PrimitivePart.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/BackpackFlightTaker.h"
+#include "game/infrastructure/AuthoredFields.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/InteractionZone.h"
@@ -39,31 +39,6 @@ using Engine::JsonReader;
 using Engine::PrimitiveShape;
 using Engine::SceneObject;
 using Engine::Vector3;
-
-// A misspelt field would silently keep its default.
-void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
-    if (!node.Exists()) return;
-    for (const auto& [name, field] : node.Members()) {
-        if (std::find(known.begin(), known.end(), name) == known.end()) field.Fail("unknown field");
-    }
-}
-
-void ReadPositive(const JsonReader& node, std::string_view name, float& value) {
-    const JsonReader field = node.Field(name);
-    field.Get(value);
-    if (field.Exists() && node.Ok() && !(value > 0.0f)) field.Fail("expected a number above 0");
-}
-
-void ReadColor(const JsonReader& node, std::string_view name, Engine::Color& value) {
-    const JsonReader field = node.Field(name);
-    if (!field.Exists()) return;
-    const auto color = field.Node()->is_string() ? Engine::Color::FromHex(field.Node()->get<std::string>()) : std::nullopt;
-    if (!color) {
-        field.Fail("expected a colour as \"#rrggbb\" or \"#rrggbbaa\"");
-        return;
-    }
-    value = *color;
-}
 
 SceneObject& AddPart(Engine::World& world, Engine::Transform& parent, std::string name, PrimitiveShape shape,
                      Vector3 position, Vector3 scale, Engine::Color color, float roll = 0.0f) {
@@ -126,28 +101,29 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Load(std::string_view relativ
 
 PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader) {
     Settings settings;
-    RejectUnknown(reader, {"character", "body"});
+    namespace Range = Infrastructure::AuthoredRange;
+    reader.RejectUnknownFields({"character", "body"});
     settings.owner = PetOwnerConfig::Load(PetOwnerConfig::kPath, std::make_shared<const PlayerUpgrades>(PlayerUpgrades::Load()));
     settings.backpackFlight = Resources::BackpackFlightTaker::Settings::Load();
     settings.character = CharacterData::Read(reader.Object("character"));
 
     const JsonReader body = reader.Object("body");
-    RejectUnknown(body, {"radius", "height", "mass", "physicVelocityAnimation", "clampToMaxSpeed", "attackZoneRadius",
-                         "aggressionZoneRadius", "bodyColor", "headColor", "armColor", "backpackColor",
-                         "circleColor"});
+    body.RejectUnknownFields({"radius", "height", "mass", "physicVelocityAnimation", "clampToMaxSpeed",
+                              "attackZoneRadius", "aggressionZoneRadius", "bodyColor", "headColor", "armColor",
+                              "backpackColor", "circleColor"});
     Body& values = settings.body;
-    ReadPositive(body, "radius", values.radius);
-    ReadPositive(body, "height", values.height);
+    body.Read("radius", values.radius, Range::kModelSize).Read("height", values.height, Range::kModelSize);
     if (values.height < 2.0f * values.radius) body.Field("height").Fail("expected at least twice the radius");
-    ReadPositive(body, "mass", values.mass);
-    body.Read("physicVelocityAnimation", values.physicVelocityAnimation).Read("clampToMaxSpeed", values.clampToMaxSpeed);
-    ReadPositive(body, "attackZoneRadius", values.attackZoneRadius);
-    ReadPositive(body, "aggressionZoneRadius", values.aggressionZoneRadius);
-    ReadColor(body, "bodyColor", values.bodyColor);
-    ReadColor(body, "headColor", values.headColor);
-    ReadColor(body, "armColor", values.armColor);
-    ReadColor(body, "backpackColor", values.backpackColor);
-    ReadColor(body, "circleColor", values.circleColor);
+    body.Read("mass", values.mass, Range::kMass)
+        .Read("physicVelocityAnimation", values.physicVelocityAnimation)
+        .Read("clampToMaxSpeed", values.clampToMaxSpeed)
+        .Read("attackZoneRadius", values.attackZoneRadius, Range::kRadius)
+        .Read("aggressionZoneRadius", values.aggressionZoneRadius, Range::kRadius)
+        .Read("bodyColor", values.bodyColor)
+        .Read("headColor", values.headColor)
+        .Read("armColor", values.armColor)
+        .Read("backpackColor", values.backpackColor)
+        .Read("circleColor", values.circleColor);
     return settings;
 }
 

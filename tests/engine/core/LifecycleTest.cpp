@@ -111,6 +111,28 @@ TEST(Lifecycle, MissingTemplateLogsAndReturnsNothing) {
     EXPECT_TRUE(capture.Contains("NoSuchTemplate"));
 }
 
+TEST(Lifecycle, AnAuthoringFaultIsKeptAndStopsTheGameWhereOtherFaultsPlayOn) {
+    constexpr const char* kCamera = "config/camera.json: /zoom: unknown field";
+    constexpr const char* kLevel = "levels/level.json: /objects: expected a \"FinishZone\" entry";
+    CallLog log;
+    World hooked;
+    const auto wrongCamera = [&](Recorder&) { throw AuthoringError(kCamera); };
+    AddRecorder(hooked.CreateObject("Wrong"), log, "wrong").onUpdate = wrongCamera;
+    hooked.Step(kFrame);
+    EXPECT_EQ(hooked.AuthoringFault(), kCamera);
+    EXPECT_TRUE(hooked.QuitRequested());
+
+    World built;
+    built.Scenes().LoadScene(
+        built.Scenes().AddToBuildList("Level", "levels/level", [&](World&) { throw AuthoringError(kLevel); }));
+    built.Step(kFrame);
+    EXPECT_EQ(built.AuthoringFault(), kLevel) << "a scene's build is stopped the same way";
+    EXPECT_TRUE(built.QuitRequested());
+    AddRecorder(built.CreateObject("Wrong"), log, "wrong").onUpdate = wrongCamera;
+    built.Step(kFrame);
+    EXPECT_EQ(built.AuthoringFault(), kLevel) << "the first fault is the one told";
+}
+
 TEST(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     CallLog log;
     World world;

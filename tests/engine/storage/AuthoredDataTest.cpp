@@ -77,4 +77,30 @@ TEST_F(AuthoredDataTest, WrongFieldNamesTheFileAndThePointer) {
     }
 }
 
+// Numbers are held as floats: a valid number beyond a float's range is refused by the field that holds it, in
+// our own words, not with the JSON library's overflow text.
+TEST_F(AuthoredDataTest, ANumberTooLargeForAFloatIsRefusedByItsField) {
+    _folder.Write("config/camera.json", R"({"distance": 1e308, "depth": -1e300, "level": 1e308, "name": "ok"})");
+    const Engine::JsonReader reader = AuthoredData::Open("config/camera.json");
+    const std::string file = _folder.File("config/camera.json").string();
+    const auto faultOf = [](const auto& read) -> std::string {
+        try {
+            read();
+        } catch (const AuthoringError& error) {
+            return error.what();
+        }
+        return "no fault";
+    };
+    double distance = 0.0, depth = 0.0;
+    int level = 0;
+    EXPECT_EQ(faultOf([&] { reader.Read("distance", distance, {0.1, 1000}); }),
+              file + ": /distance: expected a number from 0.1 to 1000, found a number too large to hold");
+    EXPECT_EQ(faultOf([&] { reader.Read("depth", depth); }),
+              file + ": /depth: expected a number from -1.79769e+308 to 1.79769e+308, found a number too large to hold");
+    EXPECT_EQ(faultOf([&] { reader.Read("level", level); }),
+              file + ": /level: expected an integer from -2147483648 to 2147483647, found a number too large to hold");
+    _folder.Write("config/camera.json", R"({"distance": 1e400})");
+    EXPECT_EQ(MessageOf("config/camera.json"), file + ": malformed JSON: a number too large to hold");
+}
+
 } // namespace

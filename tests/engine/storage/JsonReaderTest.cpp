@@ -142,6 +142,23 @@ const FaultCase kFaultCases[] = {
      "pets.json: /a~1b/c~0d: expected an integer, found a string"},
     {R"([1, 2])", [](const JsonReader& r) { int v; r.Read("level", v); },
      "pets.json: expected an object, found an array"},
+    // Ranges: a value a level cannot use stops the load where it is read, with our own words.
+    {R"({"speed": 1e30})", [](const JsonReader& r) { float v; r.Read("speed", v, {0, 100}); },
+     "pets.json: /speed: expected a number from 0 to 100, found 1e+30"},
+    {R"({"radius": 0})", [](const JsonReader& r) { float v; r.Read("radius", v, {0.05, 100}); },
+     "pets.json: /radius: expected a number from 0.05 to 100, found 0"},
+    {R"({"count": 0})", [](const JsonReader& r) { int v; r.Required("count", v, {1, 50}); },
+     "pets.json: /count: expected an integer from 1 to 50, found 0"},
+    {R"({"count": 100000})", [](const JsonReader& r) { int v; r.Read("count", v, {1, 50}); },
+     "pets.json: /count: expected an integer from 1 to 50, found 100000"},
+    {R"({"weights": [1, 2, 300]})", [](const JsonReader& r) { std::vector<int> v; r.Read("weights", v, {0, 100}); },
+     "pets.json: /weights/2: expected an integer from 0 to 100, found 300"},
+    {R"({"offset": [1, 2e9, 3]})", [](const JsonReader& r) { glm::vec3 v; r.Read("offset", v, {-250, 250}); },
+     "pets.json: /offset/1: expected a number from -250 to 250, found 2e+09"},
+    {R"({"offset": {"z": -900}})", [](const JsonReader& r) { glm::vec3 v; r.Read("offset", v, {-250, 250}); },
+     "pets.json: /offset/z: expected a number from -250 to 250, found -900"},
+    {R"({"pets": [], "spead": 2})", [](const JsonReader& r) { r.RejectUnknownFields({"pets", "speed"}); },
+     "pets.json: /spead: unknown field"},
     {R"({"breed": 9})",
      [](const JsonReader& r) {
          Breed breed{};
@@ -160,6 +177,19 @@ TEST(JsonReader, StrictFaultThrowsOneLineNamingFileFieldAndExpectation) {
             EXPECT_STREQ(error.what(), fault.message);
         }
     }
+}
+
+TEST(JsonReader, ARangeIncludesItsEnds) {
+    const JsonReader reader = Strict(R"({"low": 1, "high": 50, "ratio": 0.25, "offset": [-250, 0, 250]})");
+    int low = 0, high = 0;
+    float ratio = 0.0f;
+    glm::vec3 offset{};
+    reader.Read("low", low, {1, 50}).Read("high", high, {1, 50});
+    reader.Read("ratio", ratio, {0.25, 1}).Read("offset", offset, {-250, 250});
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 50);
+    EXPECT_EQ(ratio, 0.25f);
+    EXPECT_EQ(offset, glm::vec3(-250, 0, 250));
 }
 
 TEST(JsonReader, LenientFaultIsLoggedOnceAndStopsLaterReads) {

@@ -52,7 +52,8 @@ TEST(ResourceCost, AWrongPriceStopsTheLoadNamingTheField) {
         {R"({"resourceType": "Meat"})", "prices.json: /resourceCount: missing required field"},
         {R"({"resourceType": "Gold", "resourceCount": 5})", "prices.json: /resourceType: expected a resource type"},
         {R"({"resourceType": 3, "resourceCount": 5})", "prices.json: /resourceType: expected a resource type"},
-        {R"({"resourceType": "Meat", "resourceCount": -5})", "prices.json: /resourceCount: expected a count of 0 or more"},
+        {R"({"resourceType": "Meat", "resourceCount": -5})",
+         "prices.json: /resourceCount: expected an integer from 0 to 1000000000, found -5"},
         {R"({"resourceType": "Meat", "resourceCount": 2.5})", "prices.json: /resourceCount: expected an integer"},
     };
     for (const auto [text, fault] : kCases) EXPECT_THAT(CostFault(text), ::testing::StartsWith(fault)) << text;

@@ -108,13 +108,15 @@ TEST(PetSettingsConfig, WrongDataStopsTheLoadNamingTheField) {
     const Case cases[] = {
         {R"({"ownerTargetStay": 1})", "pet.json: /ownerTargetStay: unknown field"},
         {R"({"stages": {"Huge": {}}})", "/stages/Huge: expected a key that is one of Small, Default, Ultra"},
-        {R"({"stages": {"Small": {"jumpDuration": -1}}})", "/stages/Small/jumpDuration: expected a number of at least 0"},
+        {R"({"stages": {"Small": {"jumpDuration": -1}}})",
+         "/stages/Small/jumpDuration: expected a number from 0 to 3600, found -1"},
         {R"({"stages": {"Small": {"costToUpgrade": {"resourceType": "Gold", "resourceCount": 1}}}})",
          "/stages/Small/costToUpgrade/resourceType"},
-        {R"({"maxLevel": 0})", "/maxLevel: expected a whole number of at least 1"},
+        {R"({"maxLevel": 0})", "/maxLevel: expected an integer from 1 to 10000, found 0"},
         {R"({"deathProcessDuration": -0.5})", "/deathProcessDuration"},
         {R"({"levelData": {"costResourceType": "Diamonds"}})", "/levelData/costResourceType: expected one of Money, Alien, Meat"},
-        {R"({"levelData": {"startHealth": 0}})", "/levelData/startHealth: expected a number above 0"},
+        {R"({"levelData": {"startHealth": 0}})",
+         "/levelData/startHealth: expected a number from 0.01 to 1000000, found 0"},
         {R"({"levelData": {"startcost": 10}})", "/levelData/startcost: unknown field"},
     };
     for (const auto& [text, fault] : cases) EXPECT_NE(FaultOf(read, text).find(fault), std::string::npos) << text;

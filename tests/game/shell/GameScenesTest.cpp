@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/storage/AuthoredData.h"
 #include "game/shell/GameScenes.h"
@@ -11,6 +12,9 @@
 TEST(GameScenes, TheLoaderHandsOverToTheGameSceneWhichSetsSixtyFramesPerSecond) {
     Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
     Engine::ScopedLogCapture quiet;   // the level's templates are not registered here
+    // The level flow refuses a character template that is not registered; a bare one stands in.
+    Engine::Templates::Register("Player",
+                                [](Engine::World& w) -> Engine::SceneObject& { return w.CreateObject("Player"); });
     Engine::World world;
     Game::RegisterGameScenes(world);
     world.Scenes().LoadScene(Game::kLoaderScene);
@@ -21,6 +25,7 @@ TEST(GameScenes, TheLoaderHandsOverToTheGameSceneWhichSetsSixtyFramesPerSecond) 
     EXPECT_NE(world.FindFirstObjectOfType<Infrastructure::MainController>(), nullptr);
     EXPECT_EQ(world.Scenes().GetActiveSceneIndex(), Game::kGameScene);
     EXPECT_EQ(world.GetTime().targetFrameRate, 60);
+    Engine::Templates::Unregister("Player");
 }
 
 TEST(GameScenes, MarkedObjectsOutliveTheHandOver) {

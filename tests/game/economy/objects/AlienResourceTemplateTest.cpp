@@ -43,8 +43,8 @@ struct FaultCase {
 TEST(AlienResourceTemplate, AWrongFieldStopsTheLoadNamingIt) {
     constexpr const char* kFile = "AlienResource.json";
     constexpr FaultCase kCases[] = {
-        {R"({"mass": 0})", "AlienResource.json: /mass: expected more than 0"},
-        {R"({"drag": -1})", "AlienResource.json: /drag: expected 0 or more"},
+        {R"({"mass": 0})", "AlienResource.json: /mass: expected a number from 0.001 to 10000, found 0"},
+        {R"({"drag": -1})", "AlienResource.json: /drag: expected a number from 0 to 100, found -1"},
         {R"({"outlineMode": "Sometimes"})", "AlienResource.json: /outlineMode: expected \"VisibleOnly\" or \"Always\""},
         {R"({"outlineColor": "white"})", "AlienResource.json: /outlineColor: expected a colour"},
         {R"({"autoColider": true})", "AlienResource.json: /autoColider: unknown field"},
@@ -57,7 +57,7 @@ TEST(AlienResourceTemplate, AWrongFieldStopsTheLoadNamingIt) {
 TEST(BackpackFlightTaker, AWrongFieldStopsTheLoadNamingIt) {
     constexpr const char* kFile = "BackpackFlight.json";
     constexpr FaultCase kCases[] = {
-        {R"({"duration": -0.1})", "BackpackFlight.json: /duration: expected 0 or more"},
+        {R"({"duration": -0.1})", "BackpackFlight.json: /duration: expected a number from 0 to 3600, found -0.1"},
         {R"({"endScale": "small"})", "BackpackFlight.json: /endScale: expected a number"},
         {R"({"speed": 3})", "BackpackFlight.json: /speed: unknown field"},
     };

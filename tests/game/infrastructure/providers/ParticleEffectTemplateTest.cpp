@@ -47,21 +47,25 @@ TEST(ParticleEffectSettings, AWrongEffectStopsTheLoadNamingTheField) {
     constexpr Case kCases[] = {
         {R"({"loop": true})", "Hit.json: /releaseDelay: missing required field"},
         {R"({"lifetime": 1})", "Hit.json: /lifetime: unknown field"},
-        {R"({"startLifetime": 0})", "Hit.json: /startLifetime: expected a number or [min, max], each above 0"},
+        {R"({"startLifetime": 0})", "Hit.json: /startLifetime: expected a number from 0.001 to 60, found 0"},
+        {R"({"startLifetime": [0.1, 1e9]})", "Hit.json: /startLifetime/1: expected a number from 0.001 to 60"},
         {R"({"startSpeed": [3, 1]})", "Hit.json: /startSpeed: expected [min, max] with min no more than max"},
         {R"({"startSize": [1, 2, 3]})", "Hit.json: /startSize: expected an array of 2 elements"},
         {R"({"startColor": "red"})", "Hit.json: /startColor: expected a colour"},
-        {R"({"startColor": ["#ffffff"]})", "Hit.json: /startColor: expected a colour"},
+        {R"({"startColor": ["#ffffff"]})", "Hit.json: /startColor: expected an array of 2 elements, found 1"},
+        {R"({"startColor": ["#ffffff", 3]})", "Hit.json: /startColor/1: expected a colour"},
         {R"({"shape": "Box"})", "Hit.json: /shape: expected one of Point, Sphere, Cone"},
         {R"({"simulationSpace": "Screen"})", "Hit.json: /simulationSpace: expected one of Local, World"},
-        {R"({"shapeAngle": 120})", "Hit.json: /shapeAngle: expected an angle from 0 to 90 degrees"},
-        {R"({"duration": 0})", "Hit.json: /duration: expected a number above 0"},
-        {R"({"maxParticles": 0})", "Hit.json: /maxParticles: expected an integer of 1 or more"},
+        {R"({"shapeAngle": 120})", "Hit.json: /shapeAngle: expected a number from 0 to 90, found 120"},
+        {R"({"duration": 0})", "Hit.json: /duration: expected a number from 0.001 to 3600, found 0"},
+        {R"({"maxParticles": 0})", "Hit.json: /maxParticles: expected an integer from 1 to 1000, found 0"},
+        // A count a phone cannot draw is refused here, not by an allocation failure later.
+        {R"({"maxParticles": 2000000000})", "Hit.json: /maxParticles: expected an integer from 1 to 1000"},
         {R"({"bursts": [{"time": 0}]})", "Hit.json: /bursts/0/count: missing required field"},
         {R"({"bursts": [{"count": 5, "every": 1}]})", "Hit.json: /bursts/0/every: unknown field"},
         {R"({"maxParticles": 10, "bursts": [{"count": 30}]})",
          "Hit.json: /maxParticles: expected room for the largest burst of 30"},
-        {R"({"loop": false, "releaseDelay": 0})", "Hit.json: /releaseDelay: expected a number above 0"},
+        {R"({"loop": false, "releaseDelay": 0})", "Hit.json: /releaseDelay: expected a number from 0.001 to 3600"},
     };
     for (const auto [text, fault] : kCases) EXPECT_THAT(Fault(text), ::testing::StartsWith(fault)) << text;
 }

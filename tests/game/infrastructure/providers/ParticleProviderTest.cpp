@@ -97,16 +97,16 @@ TEST_F(ParticleProviderTest, ATypeTheCatalogueLacksPlaysNothingAndIsReportedOnce
     EXPECT_EQ(Pool::UsedCount(), 0);
 }
 
-TEST_F(ParticleProviderTest, AnEffectWhoseTemplateCannotBeMadeGivesNothingInsteadOfThrowing) {
+TEST_F(ParticleProviderTest, AnEffectWhoseTuningIsWrongGivesNothingAndStopsTheGame) {
     Engine::Templates::Register("BrokenEffect", [](Engine::World&) -> Engine::SceneObject& {
         throw Engine::AuthoringError("config/particles/Broken.json: /duration: expected a number above 0");
     });
     Provide(R"({"particlePrefabs": {"Hit": "BrokenEffect"}})");
-    ScopedLogCapture logs;
     PooledParticle* effect = nullptr;
     EXPECT_NO_THROW(effect = ParticleProvider::Play(ParticleType::Hit, Vector3(0.0f)));
     EXPECT_EQ(effect, nullptr);
-    EXPECT_TRUE(logs.Contains("[PrefabProvider] Could not make 'BrokenEffect': config/particles/Broken.json"));
+    EXPECT_EQ(world.AuthoringFault(), "config/particles/Broken.json: /duration: expected a number above 0");
+    EXPECT_TRUE(world.QuitRequested()) << "the game does not play on without its effect";
     Engine::Templates::Unregister("BrokenEffect");
 }
 

@@ -331,7 +331,7 @@ TEST(PetCage, TheLevelParametersAreReadStrictly) {
     };
     constexpr FaultCase kFaults[] = {
         {R"({"petType": "Doberman"})", "/saveIndex: missing required field"},
-        {R"({"saveIndex": -1})", "/saveIndex: expected an index of 0 or more"},
+        {R"({"saveIndex": -1})", "/saveIndex: expected an integer from 0 to 100000, found -1"},
         {R"({"saveIndex": 1, "petKind": "Doberman"})", "/petKind: unknown field"},
         {R"({"saveIndex": 1, "petType": "Poodle"})", "/petType: expected one of"},
         {R"({"saveIndex": 1, "petStage": 7})", "/petStage: expected one of"},

@@ -39,12 +39,12 @@ TEST(CameraRigSettings, AWrongFieldStopsTheLoadNamingTheField) {
     constexpr FaultCase kCases[] = {
         {R"({"zoom": 2})", "/zoom: unknown field"},
         {R"({"player": {"pitch": 50, "distanse": 9}})", "/player/distanse: unknown field"},
-        {R"({"player": {"distance": 0}})", "/player/distance: expected a number above 0"},
-        {R"({"target": {"fieldOfView": -40}})", "/target/fieldOfView: expected a number above 0"},
+        {R"({"player": {"distance": 0}})", "/player/distance: expected a number from 0.1 to 1000, found 0"},
+        {R"({"target": {"fieldOfView": -40}})", "/target/fieldOfView: expected a number from 1 to 179, found -40"},
         {R"({"petTarget": 3})", "/petTarget: expected an object"},
-        {R"({"shake": {"amplitude": 0}})", "/shake/amplitude: expected a number above 0"},
+        {R"({"shake": {"amplitude": 0}})", "/shake/amplitude: expected a number from 0.001 to 100, found 0"},
         {R"({"shake": {"strength": 1}})", "/shake/strength: unknown field"},
-        {R"({"blendTime": -1})", "/blendTime: expected a number of at least 0"},
+        {R"({"blendTime": -1})", "/blendTime: expected a number from 0 to 3600, found -1"},
         {R"({"blendTime": "slow"})", "/blendTime: expected a number"},
         {R"({"background": "blue"})", "/background: expected a colour"},
     };

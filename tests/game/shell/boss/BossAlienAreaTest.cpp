@@ -153,7 +153,7 @@ TEST(BossAlienArea, ItsLevelParametersAddRewardsAndTheCagePlaceToAnAreasOwn) {
         {R"({"reward": []})", "/reward: unknown field"},
         {R"({"rewards": [{"petType": "Poodle"}]})", "/rewards/0/petType: expected one of"},
         {R"({"cageOffset": [1, 2]})", "/cageOffset"},
-        {R"({"spawnCooldown": 0})", "/spawnCooldown: expected seconds above 0"},
+        {R"({"spawnCooldown": 0})", "/spawnCooldown: expected a number from 0.01 to 3600, found 0"},
     };
     for (auto [parameters, expected] : kFaults) {
         std::string fault;
