@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/pets/cages/FacingCanvas.h"
+#include "game/widgets/FacingCanvas.h"
 #include "game/pets/config/PetConfigReading.h"
 #include "game/widgets/ProgressBar.h"
 

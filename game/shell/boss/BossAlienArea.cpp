@@ -16,7 +16,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
-#include "game/pets/cages/FacingCanvas.h"
+#include "game/widgets/FacingCanvas.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/collection/PetCollection.h"
 

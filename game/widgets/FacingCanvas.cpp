@@ -1,4 +1,4 @@
-#include "game/pets/cages/FacingCanvas.h"
+#include "game/widgets/FacingCanvas.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
