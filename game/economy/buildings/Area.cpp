@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/economy/ResourceData.h"
 #include "game/economy/heaps/Bubble.h"
@@ -22,6 +23,8 @@ void Area::SetParts(const Parts& parts) {
 }
 
 Heaps::Heap* Area::GetHeap() const { return _heap.Get(); }
+
+UI::ProgressBar* Area::GetProgressBar() const { return _progressBar.Get(); }
 
 const std::string& Area::ObjectID() const {
     if (const Infrastructure::UniqueID* id = _objectID.Get(); id && !id->ID().empty()) return id->ID();
@@ -46,9 +49,14 @@ int Area::Residual() const {
 }
 
 void Area::SetCount(int count, const ResourceData* resource, const ResourceData* /*targetResource*/) {
+    if (count < 0) {
+        Engine::Log::Error("[Area] " + GetSceneObject().GetName() + ": a price of " + std::to_string(count) +
+                           " units is refused; the area keeps its price");
+        return;
+    }
     BuildSettings build = GetBuildSettings();
     if (resource) build.buildResource = resource;
-    build.buildCost = std::max(count, 0);
+    build.buildCost = count;
     SetBuildSettings(build);
     _addedResourceCount = 0;
     _clearedRaised = false;

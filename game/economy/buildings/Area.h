@@ -65,6 +65,9 @@ public:
     int AddedResourceCount() const { return _addedResourceCount; }   // units paid
     bool SavedDataLoaded() const { return _savedDataLoaded; }
     const Resource* LastResource() const { return _lastResource.Get(); }
+    // The bubble's line of the build kind, showing the units still needed; null without a bubble.
+    Heaps::BubbleElement* BubbleLine() const;
+    UI::ProgressBar* GetProgressBar() const;
     // The identity of its save key; empty without one. A building names its build area after itself.
     const std::string& ObjectID() const;
     void SetObjectID(const std::string& id);
@@ -81,7 +84,7 @@ public:
 
     // Asks `count` units of `resource` (the current kind when null). A savable area resumes what its save
     // still asks, and one saved as paid off starts paid; anything else starts unpaid. `targetResource`
-    // is what the building makes and is not used here.
+    // is what the building makes and is not used here. A negative count is logged and changes nothing.
     virtual void SetCount(int count, const ResourceData* resource, const ResourceData* targetResource = nullptr);
     void UpdateProgressBar();
     // Shows or hides the area's object; a hidden area takes no payment.
@@ -96,6 +99,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveData(); }
 
 protected:
     void ProcessDependentUpdated() override;
@@ -106,7 +110,6 @@ protected:
     // Raises OnCleared once per price; `paidInPlay` also raises OnAnyCleared.
     virtual void Cleared(bool paidInPlay);
     void ShowRemaining(int remaining);
-    Heaps::BubbleElement* BubbleLine() const;
     void WritePayment();
     AreaSavedPayment* SavedPayment();
 

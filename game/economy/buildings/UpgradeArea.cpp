@@ -31,8 +31,9 @@ void UpgradeArea::Awake() {
     SetCount(BuildCost(), BuildResource(), nullptr);
     if (UpgradeBubble* bubble = _upgradeBubble.Get()) {
         const ResourceData* kind = BuildResource();
-        bubble->SetData(nullptr, "", kind ? &UI::ResourcesView::ResourceIconOf(*kind) : nullptr,
+        bubble->SetData(nullptr, _header, kind ? &UI::ResourcesView::ResourceIconOf(*kind) : nullptr,
                         std::to_string(std::max(BuildCost() - AddedResourceCount(), 0)));
+        if (kind) bubble->SetIconColor(UI::ResourcesView::ResourceIconColorOf(kind->Type()));
     }
 }
 
@@ -47,12 +48,13 @@ void UpgradeArea::ShowUpgradeRemaining(int remaining) {
 
 void UpgradeArea::ReadLevelParameters(const Engine::JsonReader& parameters) {
     if (!parameters.Exists()) return;
-    Infrastructure::RejectUnknownFields(parameters, {"build", "savable", "triggerEvent", "clearedEvent", "dependsOn"});
+    Infrastructure::RejectUnknownFields(parameters, {"build", "header", "savable", "triggerEvent", "clearedEvent",
+                                                    "dependsOn"});
     ReadBuildParameters(parameters.Field("build"));
     Settings settings = GetSettings();
     parameters.Read("savable", settings.isAreaHeapSavable);
     SetSettings(settings);
-    parameters.Read("triggerEvent", _triggerEvent);
+    parameters.Read("triggerEvent", _triggerEvent).Read("header", _header);
 }
 
 void UpgradeArea::LinkLevelObjects(const Engine::JsonReader& parameters, const FindObject& find) {

@@ -4,6 +4,8 @@
 // savable upgrade area paid in an earlier run invokes its event again at its first frame, so the level
 // comes back as it was left. It counts every packet's units, as the holder charges them. Level layouts
 // place it as the "UpgradeArea" template (see BuildingTemplates).
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -32,12 +34,14 @@ public:
     // Invoke the scene event when anyone walks in, paid or not (a free passage).
     void SetTriggerEvent(bool triggerEvent) { _triggerEvent = triggerEvent; }
     SceneEvent& ClearedEvent() { return _clearedEvent; }
+    // What the sign says paying does ("NEW GROUND"); before the creation call.
+    void SetHeader(std::string header) { _header = std::move(header); }
 
     void SetCount(int count, const ResourceData* resource, const ResourceData* targetResource = nullptr) override;
     // Shows the pointer popping up, or shrinks it away.
     void SwitchTarget(bool enable);
 
-    // {"build": {"cost", "resource"}, "savable": true, "triggerEvent": false, "clearedEvent": [...],
+    // {"build": {"cost", "resource"}, "header", "savable": true, "triggerEvent": false, "clearedEvent": [...],
     //  "dependsOn": {...}}, every field optional; the scene event is read when the level links its objects.
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void LinkLevelObjects(const Engine::JsonReader& parameters, const FindObject& find) override;
@@ -56,6 +60,7 @@ private:
     Engine::Ref<UpgradeBubble> _upgradeBubble;
     Engine::Ref<Engine::SceneObject> _target;
     SceneEvent _clearedEvent;
+    std::string _header;
     Engine::Tween _targetTween;
     bool _triggerEvent = false;
     bool _eventInvoked = false;

@@ -33,6 +33,10 @@ void UpgradeBubble::SetText(std::string_view text) {
     if (Engine::UI::Text* label = _text.Get()) label->SetText(text);
 }
 
+void UpgradeBubble::SetIconColor(Engine::Color color) {
+    if (Engine::UI::Image* mark = _icon.Get()) mark->SetColor(color);
+}
+
 void UpgradeBubble::Show(bool show) {
     if (Engine::UI::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(show ? 1.0f : 0.0f);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -30,6 +31,7 @@ public:
     void SetData(const Engine::UI::Sprite* image, std::string_view header, const Engine::UI::Sprite* icon,
                  std::string_view text);
     void SetText(std::string_view text);
+    void SetIconColor(Engine::Color color);   // the tint of the white atlas shape
     void Show(bool show);   // fully visible or invisible at once
 
 private:

@@ -1,6 +1,7 @@
 #include "game/economy/machines/Machine.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "game/economy/heaps/Heap.h"
 #include "game/economy/objects/Resource.h"
 #include "game/economy/objects/ResourceObjects.h"
+#include "game/infrastructure/UniqueID.h"
 
 namespace Gameplay::Objects {
 
@@ -59,7 +61,18 @@ Engine::Transform* Machine::ExitStartPos() const { return TransformOf(_exitStart
 
 void Machine::Awake() {
     UpgradeableObject::Awake();
+    NameHeapsAfterMachine();
     Subscribe();
+}
+
+void Machine::NameHeapsAfterMachine() {
+    if (ObjectID().empty()) return;
+    auto name = [](Heaps::Heap* heap, const std::string& id) {
+        auto* identity = heap ? heap->GetSceneObject().GetComponent<Infrastructure::UniqueID>() : nullptr;
+        if (identity && identity->ID().empty()) identity->SetID(id);
+    };
+    for (size_t i = 0; i < _inputHeaps.size(); ++i) name(_inputHeaps[i].Get(), ObjectID() + "-in" + std::to_string(i));
+    name(_resultHeap.Get(), ObjectID() + "-out");
 }
 
 void Machine::OnDestroy() {

@@ -113,6 +113,8 @@ protected:
     Engine::Transform* ExitStartPos() const;
 
 private:
+    // Saved heaps without an id of their own keep their contents under the machine's: "<id>-in<n>", "<id>-out".
+    void NameHeapsAfterMachine();
     Engine::Routine RunRoutine();
     bool InputsReady() const;
     void EndOfWork();
