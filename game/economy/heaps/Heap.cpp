@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
@@ -54,8 +55,8 @@ void ReadCarryType(const Engine::JsonReader& node, Infrastructure::Enums::Resour
 
 } // namespace
 
-Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader) {
-    Settings settings;
+Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader, Settings base) {
+    Settings settings = std::move(base);
     if (!reader.Exists()) return settings;
     Infrastructure::RejectUnknownFields(reader, {"alwaysMax", "maxCount", "fillable", "actionDelay", "jumpHeight",
                                                  "jumpDuration", "punchScale", "punchForce", "punchDuration",

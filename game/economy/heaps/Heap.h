@@ -69,8 +69,9 @@ public:
         // Strict: a wrong or unknown field throws AuthoringError naming the document and the field.
         // {"alwaysMax", "maxCount", "fillable", "actionDelay", "jumpHeight", "jumpDuration", "punchScale",
         //  "punchForce", "punchDuration", "carryType", "followParameters", "isHeapSavable", "resourceSize",
-        //  "convertResourceEndSize"}, every field optional.
-        static Settings Read(const Engine::JsonReader& reader);
+        //  "convertResourceEndSize"}, every field optional: an absent one keeps its value in `base`.
+        static Settings Read(const Engine::JsonReader& reader, Settings base);
+        static Settings Read(const Engine::JsonReader& reader) { return Read(reader, Settings{}); }
     };
     // What a builder wires before the creation call. All optional.
     struct Parts {
