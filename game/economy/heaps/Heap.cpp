@@ -424,6 +424,7 @@ void Heap::PunchUI(float forceMultiplier, float durationMultiplier) {
 // ---------------------------------------------------------------- persistence
 
 std::string Heap::SaveKey() const {
+    if (_loaded) return _saveKey;
     const Infrastructure::UniqueID* id = _objectID.Get();
     if (!id || id->ID().empty()) return {};
     return std::string(Infrastructure::Constants::SavePrefix::HEAP) + id->ID();
@@ -451,9 +452,11 @@ void Heap::SaveData() {
 }
 
 void Heap::LoadData() {
+    // Kept from here on: at destruction the identity may already be gone.
+    _saveKey = SaveKey();
     _loaded = true;
     if (!_settings.isHeapSavable) return;
-    const std::string key = SaveKey();
+    const std::string& key = _saveKey;
     if (key.empty()) return;
     Infrastructure::StringDataValueSavable stored(key);
     std::optional<HeapRecord> record;
