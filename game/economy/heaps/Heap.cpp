@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
@@ -54,8 +55,8 @@ void ReadCarryType(const Engine::JsonReader& node, Infrastructure::Enums::Resour
 
 } // namespace
 
-Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader) {
-    Settings settings;
+Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader, Settings base) {
+    Settings settings = std::move(base);
     if (!reader.Exists()) return settings;
     Infrastructure::RejectUnknownFields(reader, {"alwaysMax", "maxCount", "fillable", "actionDelay", "jumpHeight",
                                                  "jumpDuration", "punchScale", "punchForce", "punchDuration",
@@ -423,6 +424,7 @@ void Heap::PunchUI(float forceMultiplier, float durationMultiplier) {
 // ---------------------------------------------------------------- persistence
 
 std::string Heap::SaveKey() const {
+    if (_loaded) return _saveKey;
     const Infrastructure::UniqueID* id = _objectID.Get();
     if (!id || id->ID().empty()) return {};
     return std::string(Infrastructure::Constants::SavePrefix::HEAP) + id->ID();
@@ -450,9 +452,11 @@ void Heap::SaveData() {
 }
 
 void Heap::LoadData() {
+    // Kept from here on: at destruction the identity may already be gone.
+    _saveKey = SaveKey();
     _loaded = true;
     if (!_settings.isHeapSavable) return;
-    const std::string key = SaveKey();
+    const std::string& key = _saveKey;
     if (key.empty()) return;
     Infrastructure::StringDataValueSavable stored(key);
     std::optional<HeapRecord> record;

@@ -11,6 +11,7 @@
 // Receiving is the flight's business (Resource::MoveTo/JumpTo/WarpTo call ReceiveResource); nothing stops
 // a flight into a full heap, so senders check IsFull first.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -69,8 +70,9 @@ public:
         // Strict: a wrong or unknown field throws AuthoringError naming the document and the field.
         // {"alwaysMax", "maxCount", "fillable", "actionDelay", "jumpHeight", "jumpDuration", "punchScale",
         //  "punchForce", "punchDuration", "carryType", "followParameters", "isHeapSavable", "resourceSize",
-        //  "convertResourceEndSize"}, every field optional.
-        static Settings Read(const Engine::JsonReader& reader);
+        //  "convertResourceEndSize"}, every field optional: an absent one keeps its value in `base`.
+        static Settings Read(const Engine::JsonReader& reader, Settings base);
+        static Settings Read(const Engine::JsonReader& reader) { return Read(reader, Settings{}); }
     };
     // What a builder wires before the creation call. All optional.
     struct Parts {
@@ -149,7 +151,7 @@ public:
 
     // ---- persistence (savable heaps only): the record of what it holds, written on destroy and pause
     void SaveData();
-    // The store key's variable part: "Heap_" + the UniqueID; empty without an id.
+    // The key's part after the type prefix: "Heap_" + the UniqueID (as it was at the first frame); empty without one.
     std::string SaveKey() const;
 
     void Awake() override;
@@ -188,6 +190,7 @@ private:
     Engine::Ref<Engine::SceneObject> _punchTarget;
     const ResourceData* _preferredResource = nullptr;
     Engine::Ref<Infrastructure::UniqueID> _objectID;
+    std::string _saveKey;   // fixed at the first frame
 
     std::vector<Held> _held;   // in index order
     float _height = 0.0f;

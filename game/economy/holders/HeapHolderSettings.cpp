@@ -1,5 +1,7 @@
 #include "game/economy/holders/HeapHolderSettings.h"
 
+#include <utility>
+
 #include "engine/base/Format.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/ResourceCost.h"
@@ -16,8 +18,8 @@ void ReadAtLeast(const Engine::JsonReader& node, std::string_view name, float mi
 
 } // namespace
 
-HeapHolderSettings HeapHolderSettings::Read(const Engine::JsonReader& reader) {
-    HeapHolderSettings settings;
+HeapHolderSettings HeapHolderSettings::Read(const Engine::JsonReader& reader, HeapHolderSettings base) {
+    HeapHolderSettings settings = std::move(base);
     if (!reader.Exists()) return settings;
     Infrastructure::RejectUnknownFields(reader, {"startActionCooldown", "actionAcceleration", "actionMinCooldown",
                                                  "heapOnHand", "globalResourceAccount", "convertResources"});
@@ -25,6 +27,7 @@ HeapHolderSettings HeapHolderSettings::Read(const Engine::JsonReader& reader) {
     ReadAtLeast(reader, "actionAcceleration", 1.0f, settings.actionAcceleration);
     ReadAtLeast(reader, "actionMinCooldown", 0.0f, settings.actionMinCooldown);
     reader.Read("heapOnHand", settings.heapOnHand).Read("globalResourceAccount", settings.globalResourceAccount);
+    if (reader.Has("convertResources")) settings.convertResources.clear();
     for (const Engine::JsonReader& kind : reader.Array("convertResources")) {
         ResourceType type = ResourceType::Money;
         Resources::ReadResourceType(kind, type);
@@ -32,5 +35,7 @@ HeapHolderSettings HeapHolderSettings::Read(const Engine::JsonReader& reader) {
     }
     return settings;
 }
+
+HeapHolderSettings HeapHolderSettings::Read(const Engine::JsonReader& reader) { return Read(reader, HeapHolderSettings{}); }
 
 } // namespace Gameplay::Heaps

@@ -29,7 +29,8 @@ struct HeapHolderSettings {
 
     // Strict: a wrong or unknown field throws AuthoringError naming the document and the field.
     // {"startActionCooldown", "actionAcceleration", "actionMinCooldown", "heapOnHand", "globalResourceAccount",
-    //  "convertResources": ["Money", ...]}, every field optional.
+    //  "convertResources": ["Money", ...]}, every field optional: an absent one keeps its value in `base`.
+    static HeapHolderSettings Read(const Engine::JsonReader& reader, HeapHolderSettings base);
     static HeapHolderSettings Read(const Engine::JsonReader& reader);
 };
 
