@@ -103,19 +103,21 @@ ModelParts BuildModel(Engine::World& world, Transform& root, const MachineTempla
     collider.SetSize(kBodySize);
     collider.SetCenter({0.0f, kBodySize.y * 0.5f, 0.0f});
 
-    SceneObject& smokeObject = world.CreateObject("Smoke", &transform);
-    smokeObject.GetTransform().SetLocalPosition({0.55f, kBodySize.y + 0.85f, -0.45f});
-    auto& smoke = smokeObject.AddComponent<Engine::ParticleSystem>();
-    smoke.Settings() =
-        Providers::ParticleEffectTemplate::Settings::Load(Infrastructure::Enums::ParticleType::SmokeWhite).particle;
-    smoke.Settings().playOnAwake = false;
+    Engine::ParticleSystem* smoke = nullptr;
+    if (design.workParticle) {
+        SceneObject& smokeObject = world.CreateObject("Smoke", &transform);
+        smokeObject.GetTransform().SetLocalPosition({0.55f, kBodySize.y + 0.85f, -0.45f});
+        smoke = &smokeObject.AddComponent<Engine::ParticleSystem>();
+        smoke->Settings() = *design.workParticle;
+        smoke->Settings().playOnAwake = false;
+    }
 
     auto& animator = model.AddComponent<Engine::Animator>();
     animator.SetController(MachinePose::BuildController());
     auto& pose = model.AddComponent<MachinePose>();
     pose.SetAnimator(&animator);
     pose.Setup(&drum.GetTransform(), &body.GetTransform());
-    return ModelParts{&transform, &animator, &smoke};
+    return ModelParts{&transform, &animator, smoke};
 }
 
 } // namespace
@@ -175,7 +177,12 @@ std::vector<MachineTemplate::Design> MachineTemplate::LoadDesigns(std::string_vi
         reader.Fail("expected an object of machine designs by name");
         return designs;
     }
-    for (const auto& [name, node] : reader.Members()) designs.push_back(Design::Read(node, name));
+    const Engine::ParticleSettings smoke =
+        Providers::ParticleEffectTemplate::Settings::Load(Infrastructure::Enums::ParticleType::SmokeWhite).particle;
+    for (const auto& [name, node] : reader.Members()) {
+        designs.push_back(Design::Read(node, name));
+        designs.back().workParticle = smoke;
+    }
     return designs;
 }
 

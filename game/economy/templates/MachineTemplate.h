@@ -8,11 +8,13 @@
 //   { "template": "MeatGrinder", "id": "grinder", "position": [4, 0, -8], "rotation": [0, 180, 0],
 //     "parameters": { "build": { "cost": 8, "resource": "Alien" } } }
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/particles/ParticleSettings.h"
 #include "game/economy/buildings/BaseObject.h"
 #include "game/economy/machines/ConveyorMachine.h"
 #include "game/economy/machines/Machine.h"
@@ -54,6 +56,8 @@ public:
         ConveyorMachine::BeltSettings belts;
         BaseObject::BuildSettings build;
         Look look;
+        // The chimney's smoke while it works; none when empty. LoadDesigns gives every design the white smoke.
+        std::optional<Engine::ParticleSettings> workParticle;
 
         // Strict: {"kind": "Simple" | "Conveyor", "inputs": [{"resource", "capacity", "feed"}, ...] (one or more),
         //  "product": {"resource", "capacity", "savable"}, "push", "pushForce", "processDuration",
