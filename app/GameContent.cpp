@@ -9,6 +9,7 @@
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/aliens/boss/BossDoorTemplate.h"
 #include "game/aliens/templates/AlienTemplate.h"
+#include "game/economy/falling/FallResourcesSpawner.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
 #include "game/economy/objects/ResourceTemplate.h"
 #include "game/economy/views/ResourceHud.h"
@@ -46,6 +47,7 @@ void RegisterGameContent() {
     Gameplay::Characters::BaseHouse::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
+    Gameplay::Resources::FallResourcesSpawner::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 
