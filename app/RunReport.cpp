@@ -88,6 +88,8 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["bossesBeaten"] = counters->BossesBeaten();
         report["aliensCaught"] = counters->AliensCaught();
         report["backpackReleases"] = counters->BackpackReleases();
+        report["earned"] = PerMember<Infrastructure::Enums::ResourceType>([counters](auto type) { return counters->Earned(type); });
+        report["economy"]["pickedUp"] = counters->PickedUp();
     }
     return report;
 }
