@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/economy/buildings/Area.h"
+#include "game/economy/buildings/UpgradeableObject.h"
+#include "game/economy/machines/Machine.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/economy/holders/HeapHolder.h"
 #include "game/shell/boss/BossAlienArea.h"
@@ -17,6 +20,11 @@ using Gameplay::Characters::PetOwner;
 
 RunCounters::RunCounters() {
     _burstToken = PetCage::OnOpen.Subscribe([this](PetCage& cage) { CageBurst(cage); });
+    _areaToken = Gameplay::Objects::Area::OnAnyCleared.Subscribe([this](Gameplay::Objects::Area&) { ++_areasPaid; });
+    _buildToken = Gameplay::Objects::UpgradeableObject::OnAnyBuild.Subscribe(
+        [this](Gameplay::Objects::UpgradeableObject&) { ++_objectsBuilt; });
+    _productToken = Gameplay::Objects::Machine::OnAnyProductMade.Subscribe(
+        [this](Gameplay::Objects::Machine&) { ++_productsMade; });
     _earnedToken = Gameplay::Resources::ResourceHandler::OnValueAdded.Subscribe(
         [this](Infrastructure::Enums::ResourceType type, int added, Engine::Vector3, bool) {
             const auto index = static_cast<size_t>(type);
@@ -31,6 +39,9 @@ long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
 
 RunCounters::~RunCounters() {
     PetCage::OnOpen.Unsubscribe(_burstToken);
+    Gameplay::Objects::Area::OnAnyCleared.Unsubscribe(_areaToken);
+    Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
+    Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
     Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
     for (auto& [cage, token] : _openingCages) {
         if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);

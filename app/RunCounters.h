@@ -47,6 +47,10 @@ public:
     int BossesBeaten() const { return _bossesBeaten; }
     // Releases that emptied something: walking out of the circle empties an empty backpack again.
     int BackpackReleases() const { return _backpackReleases; }
+    // Pay-in areas paid off, buildings built and machine products made in play (loads count none).
+    int AreasPaid() const { return _areasPaid; }
+    int ObjectsBuilt() const { return _objectsBuilt; }
+    int ProductsMade() const { return _productsMade; }
     // Loose resources the character's heap holder took, from the ground or from heaps.
     int PickedUp() const { return _pickedUp; }
     // Units added to the balance of a kind since the process started, whatever was spent.
@@ -67,6 +71,9 @@ private:
     Engine::Ref<Gameplay::Heaps::HeapHolder> _holder;
     Engine::EventToken _pickedUpToken = 0;
     Engine::EventToken _earnedToken = 0;
+    Engine::EventToken _areaToken = 0;
+    Engine::EventToken _buildToken = 0;
+    Engine::EventToken _productToken = 0;
 
     int _aliensCaught = 0;
     int _cagesOpened = 0;
@@ -74,6 +81,9 @@ private:
     int _bossesBeaten = 0;
     int _backpackReleases = 0;
     int _pickedUp = 0;
+    int _areasPaid = 0;
+    int _objectsBuilt = 0;
+    int _productsMade = 0;
     std::array<long long, Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>().size()> _earned{};
 };
 
