@@ -181,7 +181,7 @@ TEST_F(HeapTrade, AStorageHeapFillsTheCarriedHeapUntilItIsFullOrConvertsItsKind)
     Seconds(3.0f);
     EXPECT_TRUE(coins.IsEmpty());
     EXPECT_EQ(myHeap->Count(), 2) << "converted coins are not carried";
-    EXPECT_EQ(holder->GetResourceCountOnAccount(ResourceType::Money), 2);
+    EXPECT_EQ(holder->GetResourceCountOnAccount(ResourceType::Money), 2 * Kind(ResourceType::Money).CountInPrefab());
     EXPECT_EQ(pickedUp, 4);
 }
 

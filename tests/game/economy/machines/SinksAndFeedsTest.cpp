@@ -73,7 +73,7 @@ TEST_F(SinkScene, ALarderBanksWhatThePlayerDropsIntoIt) {
 
     holder.StartHeap(*larder.GetHeap());
     Seconds(4.0f);
-    EXPECT_EQ(Gameplay::Resources::ResourceHandler::GetResourceCount(ResourceType::Meat), before + 4);
+    EXPECT_EQ(Gameplay::Resources::ResourceHandler::GetResourceCount(ResourceType::Meat), before + 4 * meat->CountInPrefab());
     EXPECT_EQ(carried.Count(), 1) << "only its kind goes in";
     EXPECT_EQ(larder.GetHeap()->Count(), 0);
 }
