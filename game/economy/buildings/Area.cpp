@@ -38,7 +38,14 @@ void Area::SetObjectID(const std::string& id) {
 }
 
 AreaSavedPayment* Area::SavedPayment() {
-    if (!_settings.isAreaHeapSavable || ObjectID().empty()) return nullptr;
+    if (!_settings.isAreaHeapSavable) return nullptr;
+    if (ObjectID().empty()) {
+        if (!_reportedMissingID) {
+            _reportedMissingID = true;
+            Engine::Log::Warning("[Area] " + GetSceneObject().GetName() + " is savable but has no id; its payment is not kept");
+        }
+        return nullptr;
+    }
     if (!_savedPayment) _savedPayment = std::make_unique<AreaSavedPayment>(ObjectID());
     return _savedPayment.get();
 }

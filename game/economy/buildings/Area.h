@@ -131,6 +131,7 @@ private:
     int _addedResourceCount = 0;
     bool _savedDataLoaded = false;
     bool _clearedRaised = false;
+    bool _reportedMissingID = false;
 };
 
 } // namespace Gameplay::Objects
