@@ -115,7 +115,7 @@ void Heap::OnDestroy() {
     for (Held& held : _held) {
         Resource* resource = held.resource.Get();
         if (!resource) continue;
-        resource->OnArrived.Unsubscribe(this, &Heap::Arrive);
+        resource->CancelArrival(*this);
         // Followers live in world space under their pool: they would stay behind, trailing nothing.
         if (held.followTarget || !resource->GetTransform().IsChildOf(GetTransform())) resource->Release(true);
     }
@@ -142,7 +142,6 @@ void Heap::FixedUpdate() {
 
 void Heap::ReceiveResource(Resource& resource, bool changeHeight) {
     Prune();
-    resource.OnArrived.Subscribe(this, &Heap::Arrive);
     resource.SetIsFlying(true);
     resource.GetTransform().SetParent(&GetTransform());
     _newResourcePosition = GetNewResourcePosition(resource);
@@ -152,8 +151,7 @@ void Heap::ReceiveResource(Resource& resource, bool changeHeight) {
     OnReceived.Raise(resource);
 }
 
-void Heap::Arrive(Resource& resource) {
-    resource.OnArrived.Unsubscribe(this, &Heap::Arrive);
+void Heap::ResourceArrived(Resource& resource) {
     resource.SetIsFlying(false);
     const int index = Find(resource);
     if (index < 0) return;
@@ -202,7 +200,7 @@ void Heap::TakeAt(int index, bool changeHeight) {
     Resource& resource = *_held[static_cast<size_t>(index)].resource.Get();
     TryRemoveFollowTarget(index);
     // A flight still on its way in no longer lands here.
-    resource.OnArrived.Unsubscribe(this, &Heap::Arrive);
+    resource.CancelArrival(*this);
     _held.erase(_held.begin() + index);
     OnResourceRemoved(resource, changeHeight);
     SetActualPositions();
@@ -223,7 +221,7 @@ void Heap::Clear(bool destroy) {
         Resource* resource = held[index].resource.Get();
         if (Engine::SceneObject* target = held[index].followTarget.Get()) ReturnFollowTarget(*target);
         if (!resource) continue;
-        resource->OnArrived.Unsubscribe(this, &Heap::Arrive);
+        resource->CancelArrival(*this);
         resource->RemoveFollowTarget();
         resource->SetIsFlying(false);
         if (destroy) {

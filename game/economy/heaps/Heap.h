@@ -101,6 +101,8 @@ public:
     Engine::Vector3 ResourceSize() const override { return _settings.resourceSize; }
     float JumpHeight() const override { return _settings.jumpHeight; }
     float JumpDuration() const override { return _settings.jumpDuration; }
+    // Seats it: follow target, layout, bubble, then OnAdded.
+    void ResourceArrived(Resource& resource) override;
 
     // ---- taking: the object is no longer the heap's; the caller starts a flight with it at once
     // The held object with the highest index that is not flying; false (and null) when there is none.
@@ -168,7 +170,6 @@ private:
         Engine::Ref<Engine::SceneObject> followTarget;   // follow carry mode only
     };
 
-    void Arrive(Resource& resource);
     void TakeAt(int index, bool changeHeight);
     void OnResourceRemoved(Resource& resource, bool changeHeight);
     void SetActualPositions();
