@@ -10,6 +10,9 @@
 #include "engine/storage/AuthoredData.h"
 #include "game/economy/ResourceCatalogue.h"
 #include "game/economy/ResourceHandler.h"
+#include "engine/ui/Text.h"
+#include "game/economy/heaps/Bubble.h"
+#include "game/economy/heaps/BubbleElement.h"
 #include "game/economy/heaps/Heap.h"
 #include "game/economy/holders/HeapHolder.h"
 #include "game/economy/objects/Resource.h"
@@ -110,6 +113,24 @@ TEST_F(PlayerHeapHolder, StandingInAHeapsTriggerTradesWithItUntilTheCharacterLea
     scene.Seconds(1.0f);
     EXPECT_EQ(storage->Count(), left) << "leaving stops it";
     EXPECT_EQ(holder->MyHeap()->Count(), 3 - left);
+}
+
+TEST_F(PlayerHeapHolder, TheCarriedHeapShowsItsCounterOnceItIsFull) {
+    Heap& carried = *holder->MyHeap();
+    Gameplay::Heaps::Bubble& bubble = *carried.GetBubble();
+    EXPECT_EQ(bubble.ElementOf(ResourceType::Money), nullptr) << "coins are never carried";
+    ASSERT_NE(bubble.ElementOf(ResourceType::Meat), nullptr);
+    for (int i = 0; i < carried.MaxCount() - 1; ++i) {
+        ResourceObjects::Take(ResourceCatalogue::Get(ResourceType::Meat), Vector3(0.0f))->WarpTo(carried);
+    }
+    EXPECT_FALSE(bubble.IsShown());
+    ResourceObjects::Take(ResourceCatalogue::Get(ResourceType::Meat), Vector3(0.0f))->WarpTo(carried);
+    EXPECT_TRUE(bubble.IsShown());
+    EXPECT_EQ(bubble.ElementOf(ResourceType::Meat)->Text()->GetText(),
+              std::to_string(carried.MaxCount()) + "/" + std::to_string(carried.MaxCount()));
+    Resource* taken = nullptr;
+    ASSERT_TRUE(carried.GetResource(taken));
+    EXPECT_FALSE(bubble.IsShown());
 }
 
 TEST_F(PlayerHeapHolder, AHeapHeldInFrontRaisesTheArmsWhileItHoldsSomething) {
