@@ -115,7 +115,7 @@ public:
     void Clear(bool destroy);
 
     // ---- capacity and kind
-    void SetMax(int max);   // negative reads as 0
+    void SetMax(int max);   // a negative capacity is a fault: logged, and read as 0
     void SetResource(const ResourceData* data, int maxCount);
     const ResourceData* PreferredResource() const { return _preferredResource; }
     int MaxCount() const { return _settings.maxCount; }
