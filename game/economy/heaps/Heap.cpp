@@ -78,8 +78,6 @@ Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader, Settings b
     return settings;
 }
 
-Heap::Heap() = default;
-Heap::~Heap() = default;
 
 void Heap::Setup(const Parts& parts, const Settings& settings) {
     _bubble = parts.bubble;
