@@ -78,8 +78,6 @@ Heap::Settings Heap::Settings::Read(const Engine::JsonReader& reader, Settings b
     return settings;
 }
 
-Heap::Heap() = default;
-Heap::~Heap() = default;
 
 void Heap::Setup(const Parts& parts, const Settings& settings) {
     _bubble = parts.bubble;
@@ -242,8 +240,18 @@ void Heap::Clear(bool destroy) {
 
 // ---------------------------------------------------------------- capacity and kind
 
+namespace {
+
+int CapacityOf(const Engine::SceneObject& heap, int max) {
+    if (max >= 0) return max;
+    Engine::Log::Error("[Heap] " + heap.GetName() + ": a capacity of " + std::to_string(max) + " reads as 0");
+    return 0;
+}
+
+} // namespace
+
 void Heap::SetMax(int max) {
-    _settings.maxCount = std::max(0, max);
+    _settings.maxCount = CapacityOf(GetSceneObject(), max);
     RebuildFollowTargets();
     Bubble* bubble = _bubble.Get();
     if (!bubble || !_preferredResource) return;
@@ -253,7 +261,7 @@ void Heap::SetMax(int max) {
 
 void Heap::SetResource(const ResourceData* data, int maxCount) {
     _preferredResource = data;
-    _settings.maxCount = std::max(0, maxCount);
+    _settings.maxCount = CapacityOf(GetSceneObject(), maxCount);
     RebuildFollowTargets();
     Bubble* bubble = _bubble.Get();
     if (!bubble || !data) return;

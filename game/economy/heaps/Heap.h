@@ -10,10 +10,7 @@
 //   if (!output.IsEmpty() && !carried.IsFull() && output.GetResource(meat)) meat->JumpTo(carried, true);
 // Receiving is the flight's business (Resource::MoveTo/JumpTo/WarpTo call ReceiveResource); nothing stops
 // a flight into a full heap, so senders check IsFull first.
-#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -87,8 +84,6 @@ public:
     // Removed; after Clear the argument is null, once for everything.
     Engine::Event<Resource*> OnRemoved;
 
-    Heap();
-    ~Heap() override;
 
     void Setup(const Parts& parts, const Settings& settings);
     const Settings& GetSettings() const { return _settings; }
@@ -115,7 +110,7 @@ public:
     void Clear(bool destroy);
 
     // ---- capacity and kind
-    void SetMax(int max);   // negative reads as 0
+    void SetMax(int max);   // a negative capacity is a fault: logged, and read as 0
     void SetResource(const ResourceData* data, int maxCount);
     const ResourceData* PreferredResource() const { return _preferredResource; }
     int MaxCount() const { return _settings.maxCount; }

@@ -10,7 +10,6 @@
 // lying free reach it through its resource catcher (GetFallResource).
 #include <functional>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"

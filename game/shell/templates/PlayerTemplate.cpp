@@ -19,6 +19,7 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
 #include "game/economy/AlienResource.h"
+#include "game/economy/ResourceCatalogue.h"
 #include "game/economy/heaps/Bubble.h"
 #include "game/economy/holders/HeapHolder.h"
 #include "game/economy/holders/ResourceCatcher.h"
@@ -133,6 +134,10 @@ Heaps::HeapHolder& AddHeapHolder(Engine::World& world, SceneObject& root, SceneO
     Heaps::Bubble& bubble = Heaps::Bubble::Build(world, heapObject.GetTransform(), carry.bubbleHeight);
     auto& heap = heapObject.AddComponent<Heaps::Heap>();
     heap.Setup({.bubble = &bubble}, carry.heap);
+    // The heap prefers no kind; its counter lists what the character carries, shown once the heap is full.
+    Heaps::Requirement carried;
+    for (const Resources::ResourceData* kind : carry.counted) carried.Items.push_back({kind, carry.heap.maxCount});
+    if (!carried.Items.empty()) bubble.SetData(carried);
 
     auto& owner = root.AddComponent<CharacterHeapHolderOwner>();
     owner.SetCharacter(player);
@@ -182,6 +187,11 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader
     Carry& held = settings.heapHolder;
     held.holder = Heaps::HeapHolderSettings::Read(carry.Object("holder"), held.holder);
     held.heap = Heaps::Heap::Settings::Read(carry.Object("heap"), held.heap);
+    for (const auto& kind : Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>()) {
+        const auto& converted = held.holder.convertResources;
+        if (std::find(converted.begin(), converted.end(), kind.value) != converted.end()) continue;
+        held.counted.push_back(&Resources::ResourceCatalogue::Get(kind.value));
+    }
     ReadPositive(carry, "catcherRadius", held.catcherRadius);
     ReadPositive(carry, "anchorHeight", held.anchorHeight);
     ReadPositive(carry, "bubbleHeight", held.bubbleHeight);

@@ -7,6 +7,7 @@
 // "character" holds the character data, "body" the template's own values, "heapHolder" the holder's.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "game/economy/heaps/Heap.h"
@@ -19,6 +20,10 @@ class JsonReader;
 class SceneObject;
 class World;
 } // namespace Engine
+
+namespace Gameplay::Resources {
+class ResourceData;
+}
 
 namespace Gameplay::Characters {
 
@@ -72,6 +77,8 @@ public:
             values.convertResourceEndSize = Engine::Vector3(0.2f);
             return values;
         }();
+        // The kinds the carried heap's counter lists; loading fills in every kind the holder does not convert.
+        std::vector<const Resources::ResourceData*> counted;
         float catcherRadius = 1.0f;   // world units around the character within which loose resources are picked up
         float anchorHeight = 0.55f;   // of the body's height: where the carried heap rests on the back or the hands
         float bubbleHeight = 1.2f;    // world units above the heap's base where its counter floats

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/JsonReader.h"
@@ -207,6 +208,10 @@ TEST_F(HeapDisplay, TheBubbleShowsHowManyOfItsKindTheHeapHoldsOfItsCapacity) {
     EXPECT_EQ(shown(), "0/4");
     heap.SetMax(0);
     EXPECT_FALSE(bubble.ElementOf(ResourceType::Meat)->GetSceneObject().IsActiveSelf()) << "a maximum of 0 hides it";
+    Engine::ScopedLogCapture log;
+    heap.SetMax(-2);
+    EXPECT_EQ(heap.MaxCount(), 0) << "a negative capacity is refused";
+    EXPECT_TRUE(log.Contains("a capacity of -2 reads as 0"));
 }
 
 TEST_F(HeapDisplay, FollowTargetNamesKeepCountingAcrossCapacityChanges) {
