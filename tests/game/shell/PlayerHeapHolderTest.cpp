@@ -78,7 +78,9 @@ TEST_F(PlayerHeapHolder, TheCharacterCarriesItsHeapOnTheBackAndBanksCoinsItWalks
     Resource& coin = Lying(ResourceType::Money, Vector3(0.6f, 0.3f, 0.0f));
     Resource& meat = Lying(ResourceType::Meat, Vector3(-0.6f, 0.3f, 0.0f));
     scene.Seconds(1.0f);
-    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 1) << "a coin converts into the balance";
+    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money),
+              Gameplay::Resources::ResourceCatalogue::Get(ResourceType::Money).CountInPrefab())
+        << "a coin converts into the balance";
     EXPECT_FALSE(coin.GetSceneObject().IsActiveSelf()) << "and goes back to the pool";
     EXPECT_EQ(carried->GetCount(ResourceType::Meat), 1) << "meat is carried";
     EXPECT_FALSE(meat.IsFell());
