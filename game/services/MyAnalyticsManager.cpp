@@ -23,6 +23,10 @@ void MyAnalyticsManager::LevelRestart(bool gameScreen) {
     Engine::Log::Info(Engine::Format("Analytics - LevelRestart: gameScreen: {0}", gameScreen ? "True" : "False"));
 }
 
+void MyAnalyticsManager::DumpingMeatOnBaseEvent(bool isFull) {
+    Engine::Log::Info(Engine::Format("Analytics - DumpingMeatOnBase: is full = {0}", isFull ? "True" : "False"));
+}
+
 void MyAnalyticsManager::SetUniqueLevelsCount(int value) {
     _totalUniqueLevelsCount = value;
     Engine::Log::Info(Engine::Format("Analytics - unique levels: {0}", value));

@@ -63,12 +63,14 @@ public:
     const Engine::JsonReader& Document() const { return _document; }
 
     // Builds every entry in document order under `parent` (at the top when null) and returns the
-    // roots. Every template must be registered, and nothing is built when one is not; a fault in
-    // an entry's parameters throws with the objects before it already built.
+    // roots; then lets each entry's ILevelLinks components find the others by id. Every template must
+    // be registered, and nothing is built when one is not; a fault in an entry's parameters throws with
+    // the objects before it already built.
     std::vector<Engine::SceneObject*> Instantiate(Engine::World& world, Engine::Transform* parent = nullptr) const;
 
 private:
     static Engine::SceneObject& Build(Engine::World& world, const Entry& entry, Engine::Transform* parent);
+    void Link(const std::vector<Engine::SceneObject*>& roots) const;
 
     explicit LevelLayout(Engine::JsonReader document) : _document(std::move(document)) {}
 

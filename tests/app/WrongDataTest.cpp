@@ -4,6 +4,8 @@
 // or printed their line and played on an empty level with status 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,16 +24,18 @@ struct Slip {
     const char* value;     // its new JSON text; null removes the field
     const char* fault;     // what the line says after the file's path
 };
+// In a pointer or a fault, "@id" stands for the index of the level object with that id, and "@-" for
+// the index an appended object gets, so the cases follow the level's content as it changes.
 
 const Slip kSlips[] = {
     // Crashed while baking the navigation mesh.
-    {"levels/level_1.json", "/objects/1/parameters/radius", "1e30",
-     "/objects/1/parameters/radius: expected a number from 0.05 to 100, found 1e+30"},
-    {"levels/level_1.json", "/objects/0/parameters/size/0", "1e9",
-     "/objects/0/parameters/size/0: expected a number from 0.01 to 250, found 1e+09"},
+    {"levels/level_1.json", "/objects/@home/parameters/radius", "1e30",
+     "/objects/@home/parameters/radius: expected a number from 0.05 to 100, found 1e+30"},
+    {"levels/level_1.json", "/objects/@ground/parameters/size/0", "1e9",
+     "/objects/@ground/parameters/size/0: expected a number from 0.01 to 250, found 1e+09"},
     // Hung in the first frame.
-    {"levels/level_1.json", "/objects/8/parameters/aliensInArea/0/maxAlienAtTime", "100000",
-     "/objects/8/parameters/aliensInArea/0/maxAlienAtTime: expected an integer from 0 to 30, found 100000"},
+    {"levels/level_1.json", "/objects/@aliens-near/parameters/aliensInArea/0/maxAlienAtTime", "100000",
+     "/objects/@aliens-near/parameters/aliensInArea/0/maxAlienAtTime: expected an integer from 0 to 30, found 100000"},
     {"config/pets/rope_leash.json", "/solverIterations", "1000000000",
      "/solverIterations: expected an integer from 1 to 100, found 1000000000"},
     {"config/pets/pet_cage.json", "/look/barsPerSide", "100000",
@@ -54,20 +58,44 @@ const Slip kSlips[] = {
      "/particlePrefabs: expected an entry for every member, missing Hit"},
     {"levels/level_1.json", "/objects", "[]", "/objects: expected the level's objects"},
     // Found only while the level builds.
-    {"levels/level_1.json", "/objects/6/parameters/petType", "\"Poodle\"",
-     "/objects/6/parameters/petType: expected one of GermanShepherd, Doberman, JackRussellTerrier, found \"Poodle\""},
+    {"levels/level_1.json", "/objects/@cage-1/parameters/petType", "\"Poodle\"",
+     "/objects/@cage-1/parameters/petType: expected one of GermanShepherd, Doberman, JackRussellTerrier, found \"Poodle\""},
     // Levels the player could not finish or bank in, or whose cages share a key.
-    {"levels/level_2.json", "/objects/1", nullptr, "/objects: expected a \"BaseHouse\" entry"},
-    {"levels/level_1.json", "/objects/16", nullptr, "/objects: expected a \"FinishZone\" entry"},
-    {"levels/level_1.json", "/objects/7/parameters/saveIndex", "1",
-     "/objects/7/parameters/saveIndex: the save index 1 is already used by the cage \"cage-1\""},
-    {"levels/level_2.json", "/objects/-", R"({"template": "PetCage", "id": "cage-3", "parameters": {"saveIndex": 2}})",
-     "/objects/10/parameters/saveIndex: the save index 2 is already used by the cage \"cage-2\" of "},
+    {"levels/level_2.json", "/objects/@home", nullptr, "/objects: expected a \"BaseHouse\" entry"},
+    {"levels/level_1.json", "/objects/@finish", nullptr, "/objects: expected a \"FinishZone\" entry"},
+    {"levels/level_1.json", "/objects/@cage-2/parameters/saveIndex", "1",
+     "/objects/@cage-2/parameters/saveIndex: the save index 1 is already used by the cage \"cage-1\""},
+    {"levels/level_2.json", "/objects/-", R"({"template": "PetCage", "id": "cage-extra", "parameters": {"saveIndex": 2}})",
+     "/objects/@-/parameters/saveIndex: the save index 2 is already used by the cage \"cage-2\" of "},
 };
+
+std::string Resolved(const nlohmann::ordered_json& document, std::string text) {
+    for (size_t at = text.find("/@"); at != std::string::npos; at = text.find("/@", at + 1)) {
+        const size_t end = std::min(text.find('/', at + 1), text.find(':', at + 1));
+        const std::string id = text.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+        const nlohmann::ordered_json& objects = document.at("objects");
+        size_t index = objects.size();
+        if (id != "-") {
+            for (index = 0; index < objects.size() && objects[index].value("id", "") != id; ++index) {
+            }
+        }
+        text.replace(at + 1, id.size() + 1, std::to_string(index));
+    }
+    return text;
+}
+
+// The fault with its ids resolved against the shipped file.
+std::string FaultOf(const std::filesystem::path& file, const Slip& slip) {
+    if (std::string(slip.fault).find("/@") == std::string::npos) return slip.fault;
+    return Resolved(nlohmann::ordered_json::parse(std::ifstream(file)), slip.fault);
+}
 
 void Change(const std::filesystem::path& file, const Slip& slip) {
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(std::ifstream(file));
-    const nlohmann::ordered_json::json_pointer pointer(slip.pointer);
+    const std::string resolved = std::string(slip.pointer).find("/@") == std::string::npos
+                                     ? std::string(slip.pointer)
+                                     : Resolved(document, slip.pointer);
+    const nlohmann::ordered_json::json_pointer pointer(resolved);
     if (slip.value) {
         document[pointer] = nlohmann::ordered_json::parse(slip.value);
     } else {
@@ -114,10 +142,11 @@ TEST(WrongData, EveryAuthoringSlipStopsTheGameNamingItsFileAndFieldWithStatusOne
     for (const Slip& slip : kSlips) {
         Testing::TempFolder folder;
         std::filesystem::copy(shipped, folder.File("assets"), std::filesystem::copy_options::recursive);
+        const std::string fault = FaultOf(folder.File("assets") / slip.file, slip);
         Change(folder.File("assets") / slip.file, slip);
         const GameRun run = RunGame(folder);
         const std::string line = "[Leashbound] The game cannot start on wrong data: " +
-                                 (folder.File("assets") / slip.file).string() + ": " + slip.fault;
+                                 (folder.File("assets") / slip.file).string() + ": " + fault;
         EXPECT_EQ(run.status, 1) << slip.file << slip.pointer << ": " << run.errors;
         EXPECT_NE(run.errors.find(line), std::string::npos) << "expected: " << line << "\ngot: " << run.errors;
         EXPECT_EQ(CountOf(run.errors, "The game cannot start on wrong data"), 1) << run.errors;

@@ -26,6 +26,7 @@
 #include "game/aliens/AlienLayers.h"
 #include "game/aliens/templates/AlienModelPose.h"
 #include "game/infrastructure/AuthoredFields.h"
+#include "game/economy/views/AlienResourceView.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/Flasher.h"
@@ -43,6 +44,9 @@ using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
 
+// World units between the top of the head and the label saying what the alien pays.
+constexpr float kCostLabelLift = 0.35f;
+
 SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape, Vector3 position,
                       Vector3 scale, Engine::Color color, Engine::Vector3 degrees = Vector3(0.0f)) {
     return Engine::CreatePrimitivePart(world, parent, std::move(name), shape, position, scale, color, degrees);
@@ -59,6 +63,7 @@ struct BuiltModel {
     SceneObject* model = nullptr;
     Engine::Rigidbody* torsoBody = nullptr;
     Engine::Collider* torsoCollider = nullptr;
+    Resources::AlienResourceView* costLabel = nullptr;
     AlienModelPose::Limbs limbs;
 };
 
@@ -68,6 +73,9 @@ BuiltModel BuildModel(Engine::World& world, Transform& root, const AlienTemplate
     BuiltModel built;
     SceneObject& model = world.CreateObject(std::string(AlienTemplate::kModelName), &root);
     built.model = &model;
+    // What catching it pays, over its head. First under the model: a parked alien puts its limbs back
+    // after it, in the order they were built.
+    built.costLabel = &Resources::AlienResourceView::Build(world, model.GetTransform(), body.height + kCostLabelLift);
     const float w = body.width;
     const float bodyHeight = std::max(body.height - body.legLength, 0.2f);
     const float depth = 0.85f * w;
@@ -263,6 +271,7 @@ SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& sett
     auto& pose = model.AddComponent<AlienModelPose>();
     pose.SetAnimator(&animator);
     pose.SetLimbs(built.limbs);
+    built.costLabel->SetCost(settings.config->Cost());
 
     movement.SetParts(&agent, &rigidbody, &alienAnimator);
     alienAnimator.SetAnimator(animator);
