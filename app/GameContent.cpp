@@ -26,6 +26,7 @@
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
+#include "game/ui/templates/GameHudTemplate.h"
 
 namespace App {
 
@@ -47,6 +48,7 @@ void RegisterGameContent() {
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
+    UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());

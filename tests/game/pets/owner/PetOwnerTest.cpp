@@ -54,7 +54,8 @@ std::shared_ptr<const PlayerUpgrades> Upgrades() {
 std::shared_ptr<const PetOwnerConfig> Config() {
     return PetOwnerConfig::Read(AlienTesting::ReaderOf(
                                     R"({"maxLevel": 3, "petOwnerLevels": [{"experienceToNextLevel": 100},
-                                                                           {"experienceToNextLevel": 200}]})"),
+                                                                           {"experienceToNextLevel": 200},
+                                                                           {"experienceToNextLevel": 300}]})"),
                                 Upgrades());
 }
 
