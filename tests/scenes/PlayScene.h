@@ -36,6 +36,11 @@ struct PixelRect {
 };
 
 class PlayScene : public ::testing::Test {
+public:
+    static PixelRect RectOf(const Engine::SceneObject& object);
+    static PixelRect RectOf(const Engine::Component& component);
+    static PixelRect RectOf(const Engine::Transform& transform) { return RectOf(transform.GetSceneObject()); }
+
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -57,8 +62,6 @@ protected:
     void Keep(const Engine::Image& image, std::string_view name) const;
 
     UI::Windows::GameWindowsManager& Manager() const;
-    static PixelRect RectOf(const Engine::SceneObject& object);
-    static PixelRect RectOf(const Engine::Component& component);
     // The share of pixels in `rect` that differ clearly from the colour around the text: how much
     // of a label or a picture is drawn there.
     static double InkShare(const Engine::Image& image, const PixelRect& rect, int threshold = 60);

@@ -33,7 +33,7 @@ using Engine::Vector2;
 using Engine::UI::RectTransform;
 using namespace UI::Build;
 
-constexpr Vector2 kElementSize{180.0f, 212.0f};
+constexpr Vector2 kElementSize{170.0f, 200.0f};
 const Engine::Color kPlate{0.10f, 0.13f, 0.22f, 0.88f};
 const Engine::Color kHealthBack{0.0f, 0.0f, 0.0f, 0.55f};
 const Engine::Color kHealthFill{0.40f, 0.88f, 0.35f, 1.0f};
@@ -44,10 +44,12 @@ Engine::SceneObject& AddBadge(Engine::World& world, std::string name, Engine::Tr
                               std::string_view word, Engine::Color wordColor) {
     Engine::SceneObject& badge = AddGroup(world, std::move(name), parent, {1.0f, 1.0f}, {118.0f, -14.0f}, {130.0f, 140.0f});
     Engine::UI::Image& image = AddPicture(world, "Image", badge.GetTransform(), {0.5f, 1.0f}, {0.0f, 0.0f}, {96.0f, 96.0f}, &picture);
-    Engine::UI::Text& text = AddLabel(world, "Text", badge.GetTransform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {170.0f, 46.0f},
-                                      word, 34, wordColor);
+    // The word on a dark plate, readable over any ground.
+    Engine::SceneObject& plate = AddGroup(world, "Text", badge.GetTransform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {176.0f, 48.0f});
+    AddPanel(plate, {0.06f, 0.08f, 0.14f, 0.85f});
+    Engine::UI::Text& text = AddText(world, "Word", plate.GetTransform(), word, 32, wordColor);
     text.SetHorizontalOverflow(Engine::UI::HorizontalWrapMode::Overflow);
-    badge.AddComponent<Views::PetTeamNotificationAnimation>().Setup(&text.GetSceneObject(), &image.GetSceneObject(), {});
+    badge.AddComponent<Views::PetTeamNotificationAnimation>().Setup(&plate, &image.GetSceneObject(), {});
     badge.SetActive(false);
     return badge;
 }
@@ -58,11 +60,11 @@ Engine::SceneObject& BuildTeamElement(Engine::World& world) {
         RectTransform::Of(root).SetSizeDelta(kElementSize);
         Engine::Transform& at = root.GetTransform();
 
-        Engine::SceneObject& plate = AddButtonObject(w, "InfoButton", at, "", {0.5f, 1.0f}, {0.0f, 0.0f}, {180.0f, 180.0f}, kPlate, 40);
+        Engine::SceneObject& plate = AddButtonObject(w, "InfoButton", at, "", {0.5f, 1.0f}, {0.0f, 0.0f}, {170.0f, 170.0f}, kPlate, 40);
         auto& info = plate.AddComponent<Buttons::MyButton>();
         TieFace(info);
         Engine::Transform& face = *plate.GetTransform().Find("Face");
-        Engine::UI::Image& icon = AddPicture(w, "Icon", face, {0.5f, 0.5f}, {0.0f, 6.0f}, {160.0f, 160.0f}, nullptr);
+        Engine::UI::Image& icon = AddPicture(w, "Icon", face, {0.5f, 0.5f}, {0.0f, 6.0f}, {150.0f, 150.0f}, nullptr);
         RectTransform::Of(icon.GetSceneObject()).SetPivot({0.5f, 0.5f});
         std::vector<Engine::SceneObject*> stars = BuildStars(w, face, {0.5f, 0.0f}, {0.0f, 14.0f}, 34.0f);
 
@@ -72,7 +74,7 @@ Engine::SceneObject& BuildTeamElement(Engine::World& world) {
         AddText(w, "Text", cover.GetTransform(), "KO", 64, {1.0f, 0.45f, 0.40f, 1.0f});
         cover.SetActive(false);
 
-        Engine::SceneObject& bar = AddGroup(w, "HealthBar", at, {0.5f, 0.0f}, {0.0f, 0.0f}, {176.0f, 26.0f});
+        Engine::SceneObject& bar = AddGroup(w, "HealthBar", at, {0.5f, 0.0f}, {0.0f, 0.0f}, {166.0f, 24.0f});
         AddPanel(bar, kHealthBack);
         Engine::UI::Image& fill = AddFill(w, bar.GetTransform(), kHealthFill, 4.0f);
         fill.SetFillAmount(1.0f);
@@ -97,9 +99,9 @@ Engine::SceneObject& BuildTeamElement(Engine::World& world) {
 }
 
 Views::PetTeamView& BuildTeamStrip(Engine::World& world, Engine::Transform& hud) {
-    Engine::SceneObject& strip = AddGroup(world, "PetTeamView", hud, {0.0f, 1.0f}, {24.0f, -590.0f}, {190.0f, 1160.0f});
+    Engine::SceneObject& strip = AddGroup(world, "PetTeamView", hud, {0.0f, 1.0f}, {24.0f, -700.0f}, {190.0f, 1060.0f});
     auto& layout = strip.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout.SetSpacing(22.0f);
+    layout.SetSpacing(14.0f);
     layout.SetChildAlignment(Engine::UI::TextAnchor::UpperLeft);
     layout.SetControlChildWidth(false);
     layout.SetControlChildHeight(false);

@@ -21,6 +21,7 @@ using Engine::UI::RectTransform;
 namespace {
 
 const Engine::Color kStarColor{1.0f, 0.82f, 0.20f, 1.0f};
+const Engine::Color kStarShadow{0.25f, 0.15f, 0.05f, 0.9f};
 
 RectTransform& Span(Engine::SceneObject& object, Vector2 min, Vector2 max) {
     RectTransform& rect = RectTransform::Of(object);
@@ -39,11 +40,14 @@ std::vector<Engine::SceneObject*> BuildStars(Engine::World& world, Engine::Trans
     const float step = size * 1.05f;
     for (int i = 0; i < count; ++i) {
         const float x = position.x + (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
+        const Engine::UI::Sprite* sprite = &Engine::UI::SpriteAtlas::Default().Get(Engine::UI::SpriteShape::Star);
+        // A dark star behind the gold one keeps it readable on a gold card.
         Engine::UI::Image& star = AddPicture(world, "Star" + std::to_string(i), parent, anchor, {x, position.y},
-                                             {size, size}, &Engine::UI::SpriteAtlas::Default().Get(Engine::UI::SpriteShape::Star),
-                                             kStarColor);
-        // Centred on the anchor whatever side it is on.
+                                             {size * 1.25f, size * 1.25f}, sprite, kStarShadow);
         RectTransform::Of(star.GetSceneObject()).SetPivot({0.5f, 0.5f});
+        Engine::UI::Image& face = AddPicture(world, "Face", star.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size},
+                                             sprite, kStarColor);
+        RectTransform::Of(face.GetSceneObject()).SetPivot({0.5f, 0.5f});
         stars.push_back(&star.GetSceneObject());
     }
     return stars;

@@ -55,8 +55,8 @@ PetPresentation AddPresentation(Engine::World& world, Engine::Transform& panel) 
     parts.petIcon = &AddPortrait(world, panel, 150.0f, 440.0f);
     parts.nameLabel = &AddLabel(world, "Name", panel, {0.5f, 1.0f}, {0.0f, -610.0f}, {760.0f, 90.0f}, "", 64, Engine::Color::White);
     parts.stars = BuildStars(world, panel, {0.5f, 1.0f}, {0.0f, -740.0f}, 76.0f);
-    parts.damageLabel = &AddStatLine(world, panel, "Damage", false, 810.0f, 300.0f, 56);
-    parts.healthLabel = &AddStatLine(world, panel, "Health", true, 910.0f, 300.0f, 56);
+    parts.damageLabel = &AddStatLine(world, panel, "Damage", false, 810.0f, 230.0f, 56);
+    parts.healthLabel = &AddStatLine(world, panel, "Health", true, 910.0f, 230.0f, 56);
     return parts;
 }
 
@@ -93,7 +93,7 @@ PetInfoWindow& WindowTemplates::BuildPetInfoWindow(Engine::World& world, Engine:
             for (Engine::UI::Image* image : {element.blockedImage, element.openImage}) {
                 RectTransform::Of(image->GetSceneObject()).SetPivot({0.5f, 0.5f});
             }
-            element.levelLabel = &AddLabel(w, "Label", at.GetTransform(), {0.5f, 0.0f}, {0.0f, -60.0f}, {200.0f, 56.0f},
+            element.levelLabel = &AddLabel(w, "Label", at.GetTransform(), {0.5f, 0.0f}, {0.0f, -50.0f}, {200.0f, 56.0f},
                                            "LVL.1", 38, Engine::Color::White);
             RectTransform::Of(element.levelLabel->GetSceneObject()).SetPivot({0.5f, 1.0f});
             parts.stageMarkers.push_back(element);
