@@ -18,7 +18,10 @@
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/ui/GameWindowsManager.h"
 #include "game/ui/MyButton.h"
+#include "game/infrastructure/saving/Settings.h"
 #include "game/ui/buttons/InGameWindowButton.h"
+#include "game/ui/buttons/SettingsExpandButton.h"
+#include "game/ui/buttons/VibroButton.h"
 #include "game/ui/views/PetTeamElementView.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
@@ -291,6 +294,36 @@ TEST_F(FullCollection, TheHudShowsTheTeamStripItsBadgesAndTheOwnerLevelBesideThe
     EXPECT_GT(InkShare(image, RectOf(*texts[1])), 0.03) << "the owner level is written";
 }
 
+TEST_F(WindowScreenshots, SettingsUnfoldsAPanelWhoseSwitchTurnsVibrationOffAndIsRemembered) {
+    StartPlaying();
+    auto* settings = _world->FindFirstObjectOfType<UI::Buttons::SettingsExpandButton>();
+    ASSERT_NE(settings, nullptr);
+    auto* vibro = _world->FindFirstObjectOfType<UI::Buttons::VibroButton>();
+    ASSERT_NE(vibro, nullptr);
+    EXPECT_FALSE(settings->IsUnfolded()) << "the panel starts folded";
+    const PixelRect folded = RectOf(*settings);
+    TapOn(*settings);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(settings->IsUnfolded());
+    Engine::Image image = Capture();
+    Keep(image, "hud-settings-unfolded");
+    const PixelRect unfolded = RectOf(*settings);
+    EXPECT_LT(unfolded.min.y, folded.min.y - 100.0f) << "the button's frame stretches down over the panel";
+    EXPECT_TRUE(RectOf(*vibro).Inside(unfolded)) << "the switch stands inside the unfolded frame";
+    EXPECT_GT(InkShare(image, RectOf(*vibro->TargetImage())), 0.2) << "the switch's picture is drawn";
+    const auto* shownBefore = vibro->TargetImage()->GetSprite();
+
+    TapOn(*vibro);
+    EXPECT_FALSE(Infrastructure::Settings::VibrationEnabled());
+    EXPECT_NE(vibro->TargetImage()->GetSprite(), shownBefore) << "the picture shows vibration off";
+    EXPECT_FALSE(_store.OpenOnDisk()->GetInt("Vibration", 1)) << "remembered at once";
+
+    TapOn(*settings->HideSettingsButton());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(settings->IsUnfolded());
+    EXPECT_NEAR(RectOf(*settings).min.y, folded.min.y, 1.0f);
+}
+
 TEST_F(WindowScreenshots, TheFreedPetWindowPresentsTheNewPetAndSaysWhereItGoes) {
     StartPlaying();
     auto* cage = _world->FindFirstObjectOfType<Gameplay::Characters::PetCage>();
@@ -310,7 +343,7 @@ TEST_F(WindowScreenshots, TheFreedPetWindowPresentsTheNewPetAndSaysWhereItGoes) 
         ExpectInside(panel, *part, part->GetSceneObject().GetName().c_str());
         EXPECT_GT(InkShare(image, RectOf(*part)), 0.02) << part->GetSceneObject().GetName() << " is drawn";
     }
-    EXPECT_LT(Manager().GetPetTeamView()->GetSceneObject().GetComponentInParent<Engine::UI::CanvasGroup>()->GetAlpha(), 0.01f)
+    EXPECT_LT(_world->FindObjectByName("GameHud")->GetComponent<Engine::UI::CanvasGroup>()->GetAlpha(), 0.01f)
         << "the HUD is hidden while the window is open";
 }
 

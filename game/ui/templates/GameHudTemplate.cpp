@@ -24,6 +24,7 @@
 #include "game/ui/views/PetTeamNotificationAnimation.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/views/PlayerLevelView.h"
+#include "game/widgets/HideUIElement.h"
 
 namespace UI {
 
@@ -174,8 +175,13 @@ Windows::GameWindowsManager& GameHudTemplate::Build(Engine::World& world,
     Engine::SceneObject& root = world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
         Engine::SceneObject& manager = w.CreateObject("GameWindowsManager");
         Engine::SceneObject& hud = AddOverlayCanvas(w, "GameHud", &manager.GetTransform(), kHudOrder);
-        // Nothing of the HUD but its controls catches touches: the rest goes on to the joystick.
-        Engine::Transform& at = hud.GetTransform();
+        // Nothing of the HUD but its controls catches touches: the rest goes on to the joystick. Its content
+        // has a group of its own, so capturing pictures can hide it while the windows hide the HUD itself.
+        Engine::SceneObject& content = w.CreateObject("Content", &hud.GetTransform());
+        RectTransform::Of(content).Stretch();
+        content.AddComponent<Engine::UI::CanvasGroup>();
+        content.AddComponent<HideUIElement>();
+        Engine::Transform& at = content.GetTransform();
         Views::PetTeamView& team = BuildTeamStrip(w, at);
         const Icons::GameIcons& icons = Icons::GameIcons::Default();
         Buttons::InGameWindowButton& upgradesButton =

@@ -23,7 +23,7 @@ namespace UI {
 
 class GameHudTemplate {
 public:
-    static constexpr int kHudOrder = 12;       // over the play window and the resource HUD
+    static constexpr int kHudOrder = 13;       // over the play window and the resource HUD
     static constexpr int kWindowsOrder = 15;   // under the victory and losing windows
     static constexpr std::string_view kTeamElementTemplate = "PetTeamElement";
 
