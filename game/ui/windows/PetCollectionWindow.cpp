@@ -137,8 +137,8 @@ void PetCollectionWindow::TryReplace(PetCollectionItem& teamItem) {
     PetCollection* collection = PetCollection::Instance();
     PetCollectionItem* selected = SelectedItem();
     if (!collection || !selected) return;
-    const int teamPosition = teamItem.GetTransform().GetSiblingIndex();
-    _lastPositions = {selected->GetTransform().GetSiblingIndex(), teamPosition};
+    const int teamPosition = PositionOf(teamItem, TeamCards());
+    _lastPositions = {PositionOf(*selected, CollectionCards()), teamPosition};
     const PetRecord incoming = selected->InitData();
     const PetRecord outgoing = teamItem.InitData();
     collection->Switch(incoming, outgoing, teamPosition);
@@ -269,6 +269,19 @@ void PetCollectionWindow::ShowPage(int page) {
 
 // ---------------------------------------------------------------- cards
 
+int PetCollectionWindow::PositionOf(const PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards) {
+    const auto found = std::find(cards.begin(), cards.end(), &card);
+    return found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
+}
+
+// Among the area's cards: the cells and places kept for reuse stand between them and do not count.
+void PetCollectionWindow::PlaceAt(PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards, int position) {
+    if (position < 0 || position >= static_cast<int>(cards.size())) return;
+    const int before = cards[static_cast<std::size_t>(position)]->GetTransform().GetSiblingIndex();
+    const int own = card.GetTransform().GetSiblingIndex();
+    card.GetTransform().SetSiblingIndex(own < before ? before - 1 : before);
+}
+
 PetCollectionItem* PetCollectionWindow::MakeItem(const std::string& templateName, Engine::Transform& area) {
     Engine::SceneObject* made = GetWorld().Instantiate(templateName, &area);
     return made ? made->GetComponent<PetCollectionItem>() : nullptr;
@@ -326,7 +339,7 @@ void PetCollectionWindow::AddItemToCollection(const PetRecord& record) {
     if (!area || !record || _collectionItems.contains(record)) return;
     PetCollectionItem* card = MakeItem(_itemTemplate, area->GetTransform());
     if (!card) return;
-    if (_replacing && _lastPositions.first >= 0) card->GetTransform().SetSiblingIndex(_lastPositions.first);
+    if (_replacing && _lastPositions.first >= 0) PlaceAt(*card, CollectionCards(), _lastPositions.first);
     card->Init(record);
     _collectionItems[record] = card;
     card->OnClick.Subscribe(this, &PetCollectionWindow::ShowReplace);
@@ -346,7 +359,7 @@ void PetCollectionWindow::AddItemToTeam(const PetRecord& record, Gameplay::Chara
     if (!area || !record || _teamItems.contains(record)) return;
     PetCollectionItem* card = MakeItem(_teamItemTemplate, area->GetTransform());
     if (!card) return;
-    if (_replacing && _lastPositions.second >= 0) card->GetTransform().SetSiblingIndex(_lastPositions.second);
+    if (_replacing && _lastPositions.second >= 0) PlaceAt(*card, TeamCards(), _lastPositions.second);
     card->Init(record);
     _teamItems[record] = card;
     UpdateCanRemove();

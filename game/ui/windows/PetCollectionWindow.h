@@ -98,6 +98,9 @@ private:
     using ItemMap = std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetCollectionItem>>;
 
     PetCollectionItem* MakeItem(const std::string& templateName, Engine::Transform& area);
+    // A card's place among its area's cards, and a new card put at such a place (before the card there).
+    static int PositionOf(const PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards);
+    static void PlaceAt(PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards, int position);
     void DropItem(ItemMap& items, const Gameplay::Characters::PetRecord& record, bool team);
     void UpdateCanRemove();
     void CardsOf(const ItemMap& items, Engine::Transform* area, std::vector<PetCollectionItem*>& cards) const;
@@ -131,7 +134,7 @@ private:
     int _plugsInUse = 0;
     Engine::Ref<PetCollectionItem> _selectedItem;
     bool _replacing = false;
-    std::pair<int, int> _lastPositions{-1, -1};   // (collection place, team place) of a replacement
+    std::pair<int, int> _lastPositions{-1, -1};   // (collection place, team place) among the cards, of a replacement
     int _page = 0;
     Engine::Ref<Gameplay::Characters::PetCollection> _subscribedTo;
 };
