@@ -137,7 +137,9 @@ bool AutoPlayer::AnswerWindows(Engine::World& world) {
 bool AutoPlayer::MayShop() const {
     const PetOwner* owner = _view.Owner();
     if (!owner || owner != _owner.Get() || !Infrastructure::TouchInput::Active()) return false;
-    if (_plan == Plan::FreeCage || _plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
+    // Standing in a cage fills it; a walk to one can wait for a purchase.
+    if (_cage && _cage->IsFilling()) return false;
+    if (_plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
     // A load on its way home goes there first.
     return !_homeward;
 }
@@ -189,6 +191,13 @@ std::optional<AutoPlayer::Plan> AutoPlayer::ChooseForBoss(Alien& boss) {
     const bool hasHome = _view.HomeCircle().has_value();
     const float weakest = BossView::WeakestPetHealth(owner);
     if (_fighting && _boss.Get() == &boss) {
+        // Other catches on the way may fill the backpack: the body would not fit, so bank the load first.
+        if (hasHome && !owner.IsBackpackAvailable(boss.Weight())) {
+            Engine::Log::Info("[AutoPlay] left the boss: the backpack is too full for its body");
+            _fighting = false;
+            _homeward = true;
+            return Plan::GoHome;
+        }
         if (weakest >= kBossRetreatHealth || !hasHome) return Plan::FightBoss;
         Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
         _fighting = false;

@@ -27,7 +27,7 @@ class WindowShopper {
 public:
     static constexpr int kTapEveryFrames = 20;   // a person does not tap every frame
     static constexpr int kTapsPerWindow = 12;    // then the window is closed, whatever is left
-    static constexpr int kRestFrames = 300;      // after an errand, before the next one
+    static constexpr int kRestFrames = 120;      // after an errand, before the next one
 
     // True while a window is on screen or an errand goes on: the character stands still meanwhile.
     bool Play(Engine::World& world, JoystickHand& hand, bool mayShop);

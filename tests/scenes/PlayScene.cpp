@@ -88,6 +88,8 @@ void PlayScene::StartPlaying() {
     StepSeconds(1.0f);
 }
 
+void PlayScene::StopDrawing() { _world->System<Engine::RenderSystem>().Attach(nullptr, nullptr); }
+
 void PlayScene::Keep(const Engine::Image& image, std::string_view name) const {
     EXPECT_TRUE(::Testing::KeepScreenshot(image, name));
 }

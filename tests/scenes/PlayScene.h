@@ -57,6 +57,8 @@ protected:
     void TapOn(const Engine::Component& component);
     // Tap to play, so the prompt is gone and the level has started.
     void StartPlaying();
+    // Frames from now on are not drawn: for long runs that look at no picture.
+    void StopDrawing();
 
     Engine::Image Capture() const { return Engine::Screenshot::Capture(_pixels); }
     void Keep(const Engine::Image& image, std::string_view name) const;

@@ -264,5 +264,19 @@ TEST_F(GameWindowsManagerTest, TheStripFollowsDeathAndRevivalOfATeamPet) {
     EXPECT_FLOAT_EQ(element.HealthFill(), 1.0f) << "the old pet is no longer followed";
 }
 
+TEST_F(GameWindowsManagerTest, WhenAskedToTheInformationWindowOpensOnlyForAPetThatCanEvolve) {
+    Build({PetAt(PetType::GermanShepherd, PetStage::Small, 4), PetAt(PetType::Doberman, PetStage::Small, 5)});
+    Windows::GameWindowsManager::Settings settings;
+    settings.checkCanEvolution = true;
+    auto& picky = world.CreateObject("PickyManager").AddComponent<Windows::GameWindowsManager>();
+    picky.Setup({}, nullptr, settings);
+    const auto team = collection->TeamPets().Records();
+    picky.OpenPetInfoWindow(team[0]);
+    EXPECT_EQ(picky.GetPetInfoWindow(), nullptr) << "level 4 is below the stage's evolution at 5";
+    picky.OpenPetInfoWindow(team[1]);
+    ASSERT_NE(picky.GetPetInfoWindow(), nullptr);
+    EXPECT_TRUE(picky.GetPetInfoWindow()->IsOpen());
+}
+
 } // namespace
 } // namespace UI::Testing
