@@ -126,7 +126,8 @@ public:
     Engine::SceneObject* BaseHouse() const { return _baseHouse.Get(); }
     bool IsGodModeActive = false;   // the developer panel's switch
 
-    // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call.
+    // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call. A
+    // "+{0}exp" pop-up rises two metres over `point`.
     void GetExperience(float value, Engine::Vector3 point);
     // The home circle: the backpack is emptied into the balance; pets heal while inside.
     void EnterToBaseHome();
