@@ -31,6 +31,7 @@
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
+#include "game/ui/templates/GameHudTemplate.h"
 
 namespace App {
 
@@ -57,6 +58,7 @@ void RegisterGameContent() {
     Gameplay::Objects::MachineTemplate::RegisterTemplates();
     Gameplay::Objects::BuildingTemplates::RegisterTemplates();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
+    UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());

@@ -11,6 +11,8 @@
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
+#include "game/ui/windows/InGameWindow.h"
+#include "game/ui/windows/PurchaseEvents.h"
 
 namespace App {
 
@@ -30,6 +32,13 @@ RunCounters::RunCounters() {
             const auto index = static_cast<size_t>(type);
             if (index < _earned.size()) _earned[index] += added;
         });
+    using UI::Windows::PurchaseEvents;
+    _purchaseTokens = {PurchaseEvents::OnUpgradeBought.Subscribe([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; }),
+                       PurchaseEvents::OnPetLevelUp.Subscribe([this] { ++_purchases.petLevelUps; }),
+                       PurchaseEvents::OnPetEvolved.Subscribe([this] { ++_purchases.evolutions; }),
+                       PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
+                       PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
+                       UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
 }
 
 long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
@@ -43,6 +52,13 @@ RunCounters::~RunCounters() {
     Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
     Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
     Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
+    using UI::Windows::PurchaseEvents;
+    PurchaseEvents::OnUpgradeBought.Unsubscribe(_purchaseTokens[0]);
+    PurchaseEvents::OnPetLevelUp.Unsubscribe(_purchaseTokens[1]);
+    PurchaseEvents::OnPetEvolved.Unsubscribe(_purchaseTokens[2]);
+    PurchaseEvents::OnTeamCellBought.Unsubscribe(_purchaseTokens[3]);
+    PurchaseEvents::OnPetToTeam.Unsubscribe(_purchaseTokens[4]);
+    UI::Windows::InGameWindow::OnAnyOpened.Unsubscribe(_purchaseTokens[5]);
     for (auto& [cage, token] : _openingCages) {
         if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
     }

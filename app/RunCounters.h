@@ -55,6 +55,16 @@ public:
     int PickedUp() const { return _pickedUp; }
     // Units added to the balance of a kind since the process started, whatever was spent.
     long long Earned(Infrastructure::Enums::ResourceType type) const;
+    // What was bought through the windows, and how many times a window opened.
+    struct Purchases {
+        int upgrades = 0;
+        int petLevelUps = 0;
+        int evolutions = 0;
+        int teamCells = 0;
+        int toTeam = 0;
+    };
+    const Purchases& WindowPurchases() const { return _purchases; }
+    int WindowsOpened() const { return _windowsOpened; }
 
 private:
     void Follow(const Engine::World& world, Gameplay::Characters::PetOwner& owner);
@@ -66,6 +76,7 @@ private:
     Engine::EventToken _backpackToken = 0;
     int _backpackCount = 0;
     Engine::EventToken _burstToken = 0;
+    std::vector<Engine::EventToken> _purchaseTokens;   // upgrade, level-up, evolution, cell, to team, window
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::BossAlienArea>, Engine::EventToken>> _bossAreas;
     Engine::Ref<Gameplay::Heaps::HeapHolder> _holder;
@@ -85,6 +96,8 @@ private:
     int _objectsBuilt = 0;
     int _productsMade = 0;
     std::array<long long, Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>().size()> _earned{};
+    Purchases _purchases;
+    int _windowsOpened = 0;
 };
 
 } // namespace App

@@ -94,6 +94,10 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["economy"]["objectsBuilt"] = counters->ObjectsBuilt();
         report["economy"]["productsMade"] = counters->ProductsMade();
         report["economy"]["pickedUp"] = counters->PickedUp();
+        const RunCounters::Purchases& bought = counters->WindowPurchases();
+        report["purchases"] = {{"upgrades", bought.upgrades}, {"petLevelUps", bought.petLevelUps},
+                               {"evolutions", bought.evolutions}, {"teamCells", bought.teamCells}, {"toTeam", bought.toTeam}};
+        report["windowsOpened"] = counters->WindowsOpened();
     }
     return report;
 }

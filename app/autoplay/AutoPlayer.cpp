@@ -67,6 +67,7 @@ void AutoPlayer::Play(Engine::World& world) {
     _bosses.Look(world, _view.Owner());
     _finish.Look(world, _view.Owner());
     if (AnswerWindows(world)) return;
+    if (_shopper.Play(world, _hand, MayShop())) return;
     const double now = world.GetTime().time;
     PetOwner* owner = _view.Owner();
     if (!owner || !Infrastructure::TouchInput::Active()) {
@@ -133,6 +134,16 @@ bool AutoPlayer::AnswerWindows(Engine::World& world) {
     return true;
 }
 
+bool AutoPlayer::MayShop() const {
+    const PetOwner* owner = _view.Owner();
+    if (!owner || owner != _owner.Get() || !Infrastructure::TouchInput::Active()) return false;
+    // Standing in a cage fills it; a walk to one can wait for a purchase.
+    if (_cage && _cage->IsFilling()) return false;
+    if (_plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
+    // A load on its way home goes there first.
+    return !_homeward;
+}
+
 AutoPlayer::Plan AutoPlayer::Choose(double now) {
     const Engine::Vector3 position = _view.CharacterPosition();
     if (PetCage* cage = _cage.Get(); cage && (cage->Opened() || !cage->GetCaptivePet())) _cage.Reset();
@@ -180,15 +191,15 @@ std::optional<AutoPlayer::Plan> AutoPlayer::ChooseForBoss(Alien& boss) {
     const bool hasHome = _view.HomeCircle().has_value();
     const float weakest = BossView::WeakestPetHealth(owner);
     if (_fighting && _boss.Get() == &boss) {
-        // Catches on the way may have filled the backpack: the boss's body would no longer fit.
-        const bool fits = owner.IsBackpackAvailable(boss.Weight());
-        if ((weakest >= kBossRetreatHealth && fits) || !hasHome) return Plan::FightBoss;
-        if (fits) {
-            Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
-            _healing = true;
-        } else {
-            Engine::Log::Info("[AutoPlay] left the boss: its body would not fit in the backpack");
+        // Other catches on the way may fill the backpack: the body would not fit, so bank the load first.
+        if (hasHome && !owner.IsBackpackAvailable(boss.Weight())) {
+            Engine::Log::Info("[AutoPlay] left the boss: the backpack is too full for its body");
+            _fighting = false;
+            _homeward = true;
+            return Plan::GoHome;
         }
+        if (weakest >= kBossRetreatHealth || !hasHome) return Plan::FightBoss;
+        Engine::Log::Info("[AutoPlay] left the boss: a pet is nearly beaten");
         _fighting = false;
     }
     _fighting = false;

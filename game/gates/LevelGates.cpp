@@ -24,7 +24,7 @@
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/player/input/TouchInput.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Gameplay::Objects {
 
@@ -62,7 +62,7 @@ LevelRequiredShow& AddSign(Engine::World& world, Engine::Transform& parent) {
     auto& checker = trigger.AddComponent<Infrastructure::CollisionChecker>();
 
     Engine::UI::Canvas& canvas =
-        FacingCanvas::Build(world, signObject.GetTransform(), "Condition", Vector3(0.0f, kSignHeight, 0.0f), kSignSize,
+        ::UI::LookAtCamera::BuildCanvas(world, &signObject.GetTransform(), "Condition", Vector3(0.0f, kSignHeight, 0.0f), kSignSize,
                             kCanvasUnit);
     SceneObject& condition = canvas.GetSceneObject();
     SceneObject& backObject = world.CreateObject("Back", &condition.GetTransform());

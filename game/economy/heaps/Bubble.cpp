@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ResourceData.h"
 #include "game/economy/heaps/BubbleElement.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Gameplay::Heaps {
 
@@ -62,7 +62,7 @@ BubbleElement& BuildElement(Engine::World& world, Engine::Transform& parent, int
 } // namespace
 
 Bubble& Bubble::Build(Engine::World& world, Engine::Transform& parent, float height) {
-    Engine::UI::Canvas& canvas = Objects::FacingCanvas::Build(world, parent, "Bubble", Engine::Vector3(0.0f, height, 0.0f),
+    Engine::UI::Canvas& canvas = ::UI::LookAtCamera::BuildCanvas(world, &parent, "Bubble", Engine::Vector3(0.0f, height, 0.0f),
                                                               kRowSize, kCanvasUnit);
     Engine::SceneObject& root = canvas.GetSceneObject();
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();

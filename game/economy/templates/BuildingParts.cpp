@@ -18,7 +18,7 @@
 #include "game/economy/heaps/Bubble.h"
 #include "game/economy/heaps/CubicHeap.h"
 #include "game/infrastructure/UniqueID.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 #include "game/widgets/ProgressBar.h"
 
 namespace Gameplay::Objects::BuildingParts {
@@ -161,7 +161,7 @@ void ReserveFootprint(SceneObject& parent, Vector3 size) {
 
 UI::ProgressBar& BuildFloatingBar(Engine::World& world, Engine::Transform& parent, Vector3 localPosition, float width,
                                   float height) {
-    Engine::UI::Canvas& canvas = Gameplay::Objects::FacingCanvas::Build(world, parent, "ProgressBar", localPosition,
+    Engine::UI::Canvas& canvas = ::UI::LookAtCamera::BuildCanvas(world, &parent, "ProgressBar", localPosition,
                                                                         {width, height}, kCanvasUnit);
     SceneObject& root = canvas.GetSceneObject();
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();

@@ -23,7 +23,7 @@
 #include "game/economy/machines/Trash.h"
 #include "game/economy/templates/BuildingParts.h"
 #include "game/infrastructure/UniqueID.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Gameplay::Objects {
 
@@ -49,7 +49,7 @@ Engine::UI::Text& AddText(Engine::World& world, Engine::Transform& parent, std::
 }
 
 UpgradeBubble& BuildSign(Engine::World& world, Engine::Transform& parent, float height) {
-    Engine::UI::Canvas& canvas = FacingCanvas::Build(world, parent, "Sign", {0.0f, height, 0.0f}, kSignSize, 0.01f);
+    Engine::UI::Canvas& canvas = ::UI::LookAtCamera::BuildCanvas(world, &parent, "Sign", {0.0f, height, 0.0f}, kSignSize, 0.01f);
     SceneObject& root = canvas.GetSceneObject();
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
     group.SetInteractable(false);

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/views/ResourceIcon.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Gameplay::Resources {
 
@@ -23,7 +23,7 @@ constexpr Engine::Vector2 kSize{120.0f, 50.0f};   // canvas units
 
 AlienResourceView& AlienResourceView::Build(Engine::World& world, Engine::Transform& parent, float height) {
     Engine::UI::Canvas& canvas =
-        Objects::FacingCanvas::Build(world, parent, kObjectName, Engine::Vector3(0.0f, height, 0.0f), kSize, kCanvasUnit);
+        ::UI::LookAtCamera::BuildCanvas(world, &parent, kObjectName, Engine::Vector3(0.0f, height, 0.0f), kSize, kCanvasUnit);
     Engine::SceneObject& root = canvas.GetSceneObject();
 
     Engine::SceneObject& iconObject = world.CreateObject("Icon", &root.GetTransform());

@@ -33,7 +33,7 @@ public:
     static constexpr int kMaxOwnerLevel = 10000;
 
     // Strict: a missing or malformed document, an unknown or wrong field, a number out of its range, or
-    // fewer owner levels than MaxLevel - 1 throws Engine::AuthoringError naming the file and the field.
+    // fewer owner levels than MaxLevel throws Engine::AuthoringError naming the file and the field.
     static std::shared_ptr<const PetOwnerConfig> Load(std::string_view relativePath = kPath,
                                                       std::shared_ptr<const PlayerUpgrades> upgrades = nullptr);
     static std::shared_ptr<const PetOwnerConfig> Read(const Engine::JsonReader& reader,

@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector.h"
 #include "engine/core/Ref.h"
 #include "game/aliens/Alien.h"
@@ -131,7 +132,8 @@ public:
     Engine::SceneObject* BaseHouse() const { return _baseHouse.Get(); }
     bool IsGodModeActive = false;   // the developer panel's switch
 
-    // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call.
+    // Owner experience; none once the owner level reaches MaxLevel - 1, at most one level per call. A
+    // "+{0}exp" pop-up rises two metres over `point`.
     void GetExperience(float value, Engine::Vector3 point);
     // The home circle: the backpack is emptied into the balance; pets heal while inside.
     void EnterToBaseHome();
@@ -170,6 +172,7 @@ private:
     void SetPetTaming(bool value);
 
     std::shared_ptr<const PetOwnerConfig> _config;
+    Engine::RandomGenerator _popUpScatter{0x9e3779b9u};   // where experience pop-ups appear
     Settings _settings;
     Engine::Ref<Player> _player;
     Engine::Ref<PhysicsMovement> _physicsMovement;

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Gameplay::Characters {
 
@@ -39,7 +39,7 @@ Engine::MeshRenderer& AddShape(Engine::World& world, Engine::Transform& parent, 
 }
 
 Engine::UI::Text& AddLabel(Engine::World& world, Engine::Transform& parent) {
-    Engine::UI::Canvas& canvas = Gameplay::Objects::FacingCanvas::Build(world, parent, "Label", Vector3(0.0f, 0.55f, 0.0f),
+    Engine::UI::Canvas& canvas = ::UI::LookAtCamera::BuildCanvas(world, &parent, "Label", Vector3(0.0f, 0.55f, 0.0f),
                                                                         kLabelSize, kCanvasUnit);
     Engine::SceneObject& root = canvas.GetSceneObject();
     Engine::SceneObject& backObject = world.CreateObject("Back", &root.GetTransform());
