@@ -28,6 +28,7 @@
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
+#include "game/tutorials/templates/TutorialTemplate.h"
 
 namespace App {
 
@@ -52,6 +53,7 @@ void RegisterGameContent() {
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
+    Gameplay::Tutorials::TutorialTemplate::RegisterTemplates();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());
     const std::string name(Game::kGameServicesTemplate);
