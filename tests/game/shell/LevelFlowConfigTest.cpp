@@ -58,7 +58,7 @@ TEST(LevelFlowConfig, WrongFieldsStopTheLoadNamingTheField) {
 }
 
 namespace {
-// The shipped levels place alien areas, cages, a home circle and a boss door; the level flow needs
+// The shipped levels place alien areas, cages, a home circle, a boss door, gates and a tutorial; the level flow needs
 // only that something stands there.
 class AreaStandIn : public Engine::Component, public Infrastructure::ILevelParameters {
 public:
@@ -66,7 +66,7 @@ public:
 };
 
 void RegisterAreaStandIn() {
-    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor", "LevelGate"}) {
+    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor", "LevelGate", "Tutorial"}) {
         Engine::Templates::Register(name, [name](Engine::World& world) -> Engine::SceneObject& {
             Engine::SceneObject& standIn = world.CreateObject(name);
             standIn.AddComponent<AreaStandIn>();
