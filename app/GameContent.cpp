@@ -29,6 +29,7 @@
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
 #include "game/tutorials/templates/TutorialTemplate.h"
+#include "game/ui/templates/GameHudTemplate.h"
 
 namespace App {
 
@@ -52,6 +53,7 @@ void RegisterGameContent() {
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
+    UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
     Gameplay::Tutorials::TutorialTemplate::RegisterTemplates();
 

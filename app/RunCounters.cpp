@@ -6,6 +6,8 @@
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
+#include "game/ui/windows/InGameWindow.h"
+#include "game/ui/windows/PurchaseEvents.h"
 
 namespace App {
 
@@ -15,10 +17,24 @@ using Gameplay::Characters::PetOwner;
 
 RunCounters::RunCounters() {
     _burstToken = PetCage::OnOpen.Subscribe([this](PetCage& cage) { CageBurst(cage); });
+    using UI::Windows::PurchaseEvents;
+    _purchaseTokens = {PurchaseEvents::OnUpgradeBought.Subscribe([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; }),
+                       PurchaseEvents::OnPetLevelUp.Subscribe([this] { ++_purchases.petLevelUps; }),
+                       PurchaseEvents::OnPetEvolved.Subscribe([this] { ++_purchases.evolutions; }),
+                       PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
+                       PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
+                       UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
 }
 
 RunCounters::~RunCounters() {
     PetCage::OnOpen.Unsubscribe(_burstToken);
+    using UI::Windows::PurchaseEvents;
+    PurchaseEvents::OnUpgradeBought.Unsubscribe(_purchaseTokens[0]);
+    PurchaseEvents::OnPetLevelUp.Unsubscribe(_purchaseTokens[1]);
+    PurchaseEvents::OnPetEvolved.Unsubscribe(_purchaseTokens[2]);
+    PurchaseEvents::OnTeamCellBought.Unsubscribe(_purchaseTokens[3]);
+    PurchaseEvents::OnPetToTeam.Unsubscribe(_purchaseTokens[4]);
+    UI::Windows::InGameWindow::OnAnyOpened.Unsubscribe(_purchaseTokens[5]);
     for (auto& [cage, token] : _openingCages) {
         if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
     }

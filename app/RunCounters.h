@@ -39,6 +39,16 @@ public:
     int BossesBeaten() const { return _bossesBeaten; }
     // Releases that emptied something: walking out of the circle empties an empty backpack again.
     int BackpackReleases() const { return _backpackReleases; }
+    // What was bought through the windows, and how many times a window opened.
+    struct Purchases {
+        int upgrades = 0;
+        int petLevelUps = 0;
+        int evolutions = 0;
+        int teamCells = 0;
+        int toTeam = 0;
+    };
+    const Purchases& WindowPurchases() const { return _purchases; }
+    int WindowsOpened() const { return _windowsOpened; }
 
 private:
     void Follow(const Engine::World& world, Gameplay::Characters::PetOwner& owner);
@@ -50,6 +60,7 @@ private:
     Engine::EventToken _backpackToken = 0;
     int _backpackCount = 0;
     Engine::EventToken _burstToken = 0;
+    std::vector<Engine::EventToken> _purchaseTokens;   // upgrade, level-up, evolution, cell, to team, window
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::BossAlienArea>, Engine::EventToken>> _bossAreas;
 
@@ -58,6 +69,8 @@ private:
     int _rewardCagesOpened = 0;
     int _bossesBeaten = 0;
     int _backpackReleases = 0;
+    Purchases _purchases;
+    int _windowsOpened = 0;
 };
 
 } // namespace App

@@ -89,6 +89,10 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["bossesBeaten"] = counters->BossesBeaten();
         report["aliensCaught"] = counters->AliensCaught();
         report["backpackReleases"] = counters->BackpackReleases();
+        const RunCounters::Purchases& bought = counters->WindowPurchases();
+        report["purchases"] = {{"upgrades", bought.upgrades}, {"petLevelUps", bought.petLevelUps},
+                               {"evolutions", bought.evolutions}, {"teamCells", bought.teamCells}, {"toTeam", bought.toTeam}};
+        report["windowsOpened"] = counters->WindowsOpened();
     }
     return report;
 }

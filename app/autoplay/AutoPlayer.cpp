@@ -67,6 +67,7 @@ void AutoPlayer::Play(Engine::World& world) {
     _bosses.Look(world, _view.Owner());
     _finish.Look(world, _view.Owner());
     if (AnswerWindows(world)) return;
+    if (_shopper.Play(world, _hand, MayShop())) return;
     const double now = world.GetTime().time;
     PetOwner* owner = _view.Owner();
     if (!owner || !Infrastructure::TouchInput::Active()) {
@@ -131,6 +132,14 @@ bool AutoPlayer::AnswerWindows(Engine::World& world) {
         _hand.Tap(world);
     }
     return true;
+}
+
+bool AutoPlayer::MayShop() const {
+    const PetOwner* owner = _view.Owner();
+    if (!owner || owner != _owner.Get() || !Infrastructure::TouchInput::Active()) return false;
+    if (_plan == Plan::FreeCage || _plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
+    // A load on its way home goes there first.
+    return !_homeward;
 }
 
 AutoPlayer::Plan AutoPlayer::Choose(double now) {

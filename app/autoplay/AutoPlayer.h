@@ -11,7 +11,10 @@
 // - otherwise the hunt: walk towards the nearest alien that fits the backpack (never a boss), lift the
 //   finger once it is well inside the leash's reach, and wait while the pets leap, bite and carry it back;
 // - with a full backpack, or nothing caught for a while, walk into the home circle until the
-//   backpack has been emptied; then hunt again.
+//   backpack has been emptied; then hunt again;
+// - the windows over play: a freed pet's window and an evolution's result are answered at once, and
+//   while nothing presses (no cage, no fight, no bite under way) it spends by tapping the HUD's
+//   UPGRADES and PETS buttons and the team strip's badged pets (WindowShopper).
 // It never walks into a finish zone, which would end the level, nor hunts an alien beside one.
 // It uses no randomness and only game time, so a seeded run with fixed frames plays the same way.
 #include <optional>
@@ -23,6 +26,7 @@
 #include "app/autoplay/FinishGuard.h"
 #include "app/autoplay/JoystickHand.h"
 #include "app/autoplay/RouteSteering.h"
+#include "app/autoplay/WindowShopper.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -60,6 +64,8 @@ public:
 
 private:
     bool AnswerWindows(Engine::World& world);
+    // Nothing presses: the character may stand still for a purchase.
+    bool MayShop() const;
     Plan Choose(double now);
     void FreeCage(Engine::World& world, double now);
     void Hunt(Engine::World& world, double now);
@@ -83,6 +89,7 @@ private:
     FinishGuard _finish;
     JoystickHand _hand;
     RouteSteering _steering;
+    WindowShopper _shopper;
     Plan _plan = Plan::Wait;
 
     Engine::Ref<UI::SceneUI> _sceneUI;

@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextures.h"
 
 namespace Engine::UI {
 
@@ -20,6 +21,14 @@ TextureId UiRenderer::OverlayTexture(Overlay& overlay, int texture) {
         const SpriteAtlas& atlas = SpriteAtlas::Default();
         RegisterTexture(kAtlasTexture,
                         overlay.CreateTexture(SpriteAtlas::kWidth, SpriteAtlas::kHeight, atlas.Pixels().data()));
+    }
+    const bool known = texture >= 0 && static_cast<std::size_t>(texture) < _textures.size() &&
+                       _textures[static_cast<std::size_t>(texture)] != kNoTexture;
+    if (!known) {
+        if (const UiTextures::Picture* picture = UiTextures::Find(texture)) {
+            RegisterTexture(texture, overlay.CreateTexture(picture->width, picture->height, picture->rgba.data(),
+                                                           picture->smooth));
+        }
     }
     if (texture < 0 || static_cast<std::size_t>(texture) >= _textures.size()) return kWhiteTexture;
     const TextureId found = _textures[static_cast<std::size_t>(texture)];

@@ -1,6 +1,6 @@
 #pragma once
-// Replays the interface's draw list on the render module's overlay: uploads the sprite atlas to
-// the overlay on first use, maps interface texture ids to overlay textures, and turns masks into
+// Replays the interface's draw list on the render module's overlay: uploads the sprite atlas and
+// the game's pictures (UiTextures) to the overlay on first use, maps interface texture ids to overlay textures, and turns masks into
 // the overlay's stencil masks. The canvas system owns one and runs it in the overlay pass.
 #include <vector>
 

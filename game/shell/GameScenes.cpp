@@ -5,12 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/storage/AuthoringError.h"
 #include "game/economy/views/ResourceHud.h"
+#include "game/pets/config/PetOwnerConfig.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/pets/spawn/PetSpawner.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/Loader.h"
+#include "game/progression/PlayerUpgrades.h"
 #include "game/ui/BackpackHudBinder.h"
+#include "game/ui/templates/GameHudTemplate.h"
 
 namespace Game {
 
@@ -28,8 +31,20 @@ void BuildPetCollection(Engine::World& world, Infrastructure::LevelManagerContro
     });
 }
 
+// The windows over play and the HUD they belong to, selling the same upgrade tables the character uses.
+void BuildWindows(Engine::World& world) {
+    try {
+        auto upgrades = std::make_shared<const Gameplay::Characters::PlayerUpgrades>(Gameplay::Characters::PlayerUpgrades::Load());
+        auto owner = Gameplay::Characters::PetOwnerConfig::Load(Gameplay::Characters::PetOwnerConfig::kPath, upgrades);
+        UI::GameHudTemplate::Build(world, std::move(upgrades), std::move(owner));
+    } catch (const Engine::AuthoringError& error) {
+        Engine::Log::Error(std::string("[Windows] ") + error.what());
+    }
+}
+
 // The game scene: the services, the level flow (controller, managers, level windows, the current
-// level with its character), the pet collection, the camera rig, the touch controls and the balance and backpack HUD.
+// level with its character), the pet collection, the camera rig, the touch controls, the balance and backpack HUD,
+// and the windows with their HUD.
 // Wrong level data logs one line and the scene stays without the level flow.
 void BuildGameScene(Engine::World& world) {
     if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
@@ -44,6 +59,7 @@ void BuildGameScene(Engine::World& world) {
     if (Engine::SceneObject* hud = world.Instantiate(UI::ResourcesView::ResourceHud::kTemplateName)) {
         if (auto* view = hud->GetComponent<UI::ResourcesView::ResourceHud>()) hud->AddComponent<UI::BackpackHudBinder>().SetHud(*view);
     }
+    BuildWindows(world);
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "game/ui/GameWindow.h"
 #include "game/ui/LosingWindow.h"
 #include "game/ui/MyButton.h"
+#include "game/ui/buttons/SettingsExpandButton.h"
+#include "game/ui/buttons/VibroButton.h"
+#include "game/ui/icons/GameIcons.h"
 #include "game/shell/SceneUI.h"
 #include "game/ui/VictoryWindow.h"
 
@@ -56,15 +59,14 @@ Engine::UI::Text& AddText(Engine::World& world, std::string name, Engine::Transf
     return label;
 }
 
-Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Transform& parent, std::string_view text,
-                             Vector2 anchor, Vector2 position, Vector2 size) {
+Engine::SceneObject& AddButtonObject(Engine::World& world, std::string name, Engine::Transform& parent,
+                                     std::string_view text, Vector2 anchor, Vector2 position, Vector2 size) {
     Engine::SceneObject& object = world.CreateObject(std::move(name), &parent);
     Place(object, anchor, position, size);
     auto& image = object.AddComponent<Engine::UI::Image>();
     image.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
     image.SetType(Engine::UI::ImageType::Sliced);
     object.AddComponent<Engine::UI::Button>();
-    auto& button = object.AddComponent<Buttons::MyButton>();
     // The button's own tint shows its state; the colour stays in the label's contrast.
     image.SetColor(Engine::Color::White);
     Engine::SceneObject& face = world.CreateObject("Face", &object.GetTransform());
@@ -74,8 +76,62 @@ Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Tra
     faceImage.SetType(Engine::UI::ImageType::Sliced);
     faceImage.SetColor(kButtonColor);
     faceImage.SetRaycastTarget(false);
-    AddText(world, "Label", face.GetTransform(), text, 44, kButtonTextColor);
-    return button;
+    if (!text.empty()) AddText(world, "Label", face.GetTransform(), text, 44, kButtonTextColor);
+    return object;
+}
+
+Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Transform& parent, std::string_view text,
+                             Vector2 anchor, Vector2 position, Vector2 size) {
+    return AddButtonObject(world, std::move(name), parent, text, anchor, position, size).AddComponent<Buttons::MyButton>();
+}
+
+// SETTINGS unfolds a panel under it with the vibration switch and a button that folds it again.
+Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::Transform& parent) {
+    Engine::SceneObject& object = world.CreateObject("SettingsButton", &parent);
+    Place(object, {1.0f, 1.0f}, {-40.0f, -40.0f}, {260.0f, 110.0f});
+    auto& image = object.AddComponent<Engine::UI::Image>();
+    image.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    image.SetType(Engine::UI::ImageType::Sliced);
+    object.AddComponent<Engine::UI::Button>();
+    Engine::SceneObject& face = world.CreateObject("Face", &object.GetTransform());
+    RectTransform::Of(face).Stretch(6.0f);
+    auto& faceImage = face.AddComponent<Engine::UI::Image>();
+    faceImage.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    faceImage.SetType(Engine::UI::ImageType::Sliced);
+    faceImage.SetColor(kButtonColor);
+    faceImage.SetRaycastTarget(false);
+    // The word stays at the top while the frame stretches down over the panel.
+    Engine::SceneObject& title = world.CreateObject("Title", &face.GetTransform());
+    Place(title, {0.5f, 1.0f}, {0.0f, 0.0f}, {248.0f, 98.0f});
+    AddText(world, "Label", title.GetTransform(), "SETTINGS", 44, kButtonTextColor);
+
+    Engine::SceneObject& panel = world.CreateObject("SettingsPanel", &object.GetTransform());
+    Place(panel, {0.5f, 1.0f}, {0.0f, -100.0f}, {240.0f, 270.0f});
+    auto& panelGroup = panel.AddComponent<Engine::UI::CanvasGroup>();
+    panelGroup.SetAlpha(0.0f);
+
+    const Icons::GameIcons& icons = Icons::GameIcons::Default();
+    Engine::SceneObject& vibrationObject = AddButtonObject(world, "VibroButton", panel.GetTransform(), "", {0.5f, 1.0f},
+                                                           {0.0f, -10.0f}, {220.0f, 150.0f});
+    auto& vibro = vibrationObject.AddComponent<Buttons::VibroButton>();
+    Engine::Transform& vibrationFace = *vibrationObject.GetTransform().Find("Face");
+    vibrationFace.GetSceneObject().GetComponent<Engine::UI::Image>()->SetColor({0.30f, 0.62f, 0.95f, 1.0f});
+    Engine::SceneObject& iconObject = world.CreateObject("Icon", &vibrationFace);
+    Place(iconObject, {0.5f, 1.0f}, {0.0f, -6.0f}, {96.0f, 96.0f});
+    auto& icon = iconObject.AddComponent<Engine::UI::Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    Engine::SceneObject& word = world.CreateObject("Word", &vibrationFace);
+    Place(word, {0.5f, 0.0f}, {0.0f, 2.0f}, {208.0f, 44.0f});
+    AddText(world, "Label", word.GetTransform(), "VIBRATION", 30, kButtonTextColor);
+    vibro.SetImages(&icon, &icons.Get(Icons::GameIcon::VibrationOn), &icons.Get(Icons::GameIcon::VibrationOff));
+
+    Buttons::MyButton& close = AddButton(world, "HideSettingsButton", panel.GetTransform(), "CLOSE", {0.5f, 0.0f},
+                                         {0.0f, 10.0f}, {220.0f, 90.0f});
+
+    auto& settings = object.AddComponent<Buttons::SettingsExpandButton>();
+    settings.SetParts({&RectTransform::Of(panel), &panelGroup, &close, Buttons::SettingsExpandButton::kDefaultOpenDuration});
+    return settings;
 }
 
 // A full-screen window on its own overlay canvas; hidden until the interface shows it.
@@ -151,8 +207,7 @@ Windows::GameWindow& BuildGameWindow(Engine::World& world, Engine::Transform& pa
     fill.SetRaycastTarget(false);
 
     auto& restart = AddButton(world, "RestartButton", root, "RESTART", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 110.0f});
-    auto& settings = AddButton(world, "SettingsButton", root, "SETTINGS", {1.0f, 1.0f}, {-40.0f, -40.0f},
-                               {260.0f, 110.0f});
+    auto& settings = AddSettingsButton(world, root);
     ActionToPlay& prompt = AddPrompt(world, root);
 
     Windows::GameWindow::Parts parts;

@@ -15,7 +15,8 @@ class SceneUI;
 class SceneUITemplate {
 public:
     static constexpr Engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
-    static constexpr int kGameWindowOrder = 10;
+    // Over the resource HUD, so the settings panel unfolds over the backpack counter under it.
+    static constexpr int kGameWindowOrder = 12;
     static constexpr int kResultWindowOrder = 20;
 
     struct Timings {

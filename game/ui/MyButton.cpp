@@ -21,6 +21,11 @@ void MyButton::SetSprites(bool changeSprite, const Engine::UI::Sprite* interacta
     _blockSprite = blockSprite;
 }
 
+void MyButton::SetFace(Engine::UI::Graphic* face) {
+    _face = face;
+    if (face) _faceColor = face->GetColor();
+}
+
 void MyButton::Awake() {
     Engine::SceneObject& object = GetSceneObject();
     _image = object.GetComponent<Engine::UI::Image>();
@@ -43,6 +48,7 @@ void MyButton::ClickButton() {
 
 void MyButton::SetInteractable(bool interactable) {
     _interactable = interactable;
+    if (Engine::UI::Graphic* face = _face.Get()) face->SetColor(interactable ? _faceColor : _faceColor * kBlockedTint);
     Engine::UI::Image* image = _image.Get();
     if (!image) return;
     if (_changeSprite) {

@@ -5,10 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/tween/Sequence.h"
 
 namespace Engine::UI {
 class Button;
+class Graphic;
 class Image;
 struct Sprite;
 } // namespace Engine::UI
@@ -27,6 +29,8 @@ public:
     void SetScalerDuration(float seconds) { _scalerDuration = seconds; }
     void SetSprites(bool changeSprite, const Engine::UI::Sprite* interactableSprite,
                     const Engine::UI::Sprite* blockSprite);
+    // A coloured face drawn over the button's white image: it darkens with the image while blocked.
+    void SetFace(Engine::UI::Graphic* face);
 
     bool IsInteractable() const { return _interactable; }
     Engine::UI::Button* GetButton() const { return _button.Get(); }
@@ -50,6 +54,8 @@ private:
 
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::Image> _image;
+    Engine::Ref<Engine::UI::Graphic> _face;
+    Engine::Color _faceColor = Engine::Color::White;
     Engine::Sequence _scaleSequence;
     const Engine::UI::Sprite* _intractableSprite = nullptr;
     const Engine::UI::Sprite* _blockSprite = nullptr;

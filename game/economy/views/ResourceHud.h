@@ -19,7 +19,7 @@ class ResourceView;
 class ResourceHud : public Engine::Component {
 public:
     static constexpr std::string_view kTemplateName = "ResourceHud";
-    static constexpr int kSortingOrder = 11;   // just above the play window, under the result windows
+    static constexpr int kSortingOrder = 11;   // under the play window's buttons and the result windows
 
     // The kinds' data is read from the authored resources when the HUD is built.
     static void RegisterTemplate();

@@ -170,7 +170,7 @@ Engine::Routine PetCage::ShowProcess(std::function<void()> end) {
     co_await Engine::WaitForSeconds(_settings.blendTime);
 
     BrokeCage();
-    // No new-pet window exists yet to set OpenProcessComplete, so the show goes on at once.
+    co_await Engine::WaitUntil([this] { return !IsWaitingForOpenProcess(); });
     CameraProvider::ShowPlayer();
     co_await Engine::WaitForSeconds(_settings.blendTime);
 
@@ -186,6 +186,8 @@ void PetCage::BrokeCage() {
     const Engine::SceneObject* point = _petPoint.Get();
     const Engine::Vector3 centre = point ? point->GetTransform().GetPosition() : GetTransform().GetPosition();
     for (PetCagePart& part : _cageParts) part.Activate(_settings.explodeForce, centre, _settings.explodeRadius);
+    OpenProcessComplete = false;
+    _waitForOpenProcess = false;
     OnOpen.Raise(*this);
 }
 

@@ -100,6 +100,10 @@ public:
     bool IsFilling() const { return _isFilling; }
     // Set by the window manager when the new-pet window closes.
     bool OpenProcessComplete = false;
+    // Called by an OnOpen listener that shows the new-pet window: the show then waits, camera on the pet,
+    // until OpenProcessComplete. Without one the show goes on at once.
+    void WaitForOpenProcess() { _waitForOpenProcess = true; }
+    bool IsWaitingForOpenProcess() const { return _waitForOpenProcess && !OpenProcessComplete; }
 
     // The captive model; null before the first frame and once the pet is free.
     CaptivePet* GetCaptivePet() const { return _pet.Get(); }
@@ -142,6 +146,7 @@ private:
     Engine::Ref<CaptivePet> _pet;
     std::unique_ptr<Infrastructure::BoolDataValueSavable> _openedFlag;
     bool _released = false;   // the fill completed: the opening runs to its end
+    bool _waitForOpenProcess = false;
     bool _controlBlocked = false;
     bool _opened = false;
     bool _isFilling = false;

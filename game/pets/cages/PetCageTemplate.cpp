@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 #include "game/pets/config/PetConfigReading.h"
 #include "game/widgets/ProgressBar.h"
 
@@ -98,7 +98,7 @@ std::vector<PetCagePart> AddBars(Engine::World& world, Engine::Transform& parent
 UI::ProgressBar& AddProgressBar(Engine::World& world, Engine::Transform& parent, const PetCageTemplate::Look& look) {
     const Vector3 position(0.0f, kFloorThickness + look.height + kBarLift, 0.0f);
     Engine::UI::Canvas& canvas =
-        Gameplay::Objects::FacingCanvas::Build(world, parent, "ProgressBar", position, kBarSize, kCanvasUnit);
+        UI::LookAtCamera::BuildCanvas(world, &parent, "ProgressBar", position, kBarSize, kCanvasUnit);
     SceneObject& root = canvas.GetSceneObject();
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
     group.SetInteractable(false);

@@ -30,10 +30,12 @@ std::shared_ptr<const PetOwnerConfig> PetOwnerConfig::Read(const Engine::JsonRea
     ReadAtLeast(reader, "petHealInSecond", config->_petHealInSecond, 0.0f);
     ReadAtLeast(reader, "maxLevel", config->_maxLevel, 1);
     reader.Read("petOwnerLevels", config->_petOwnerLevels);
-    const auto needed = static_cast<size_t>(config->_maxLevel - 1);
+    // One entry per owner level, the last one's too: the level bar reads the entry of the level shown.
+    const auto needed = static_cast<size_t>(config->_maxLevel);
     if (config->_petOwnerLevels.size() < needed) {
         reader.Field("petOwnerLevels")
-            .Fail(Engine::Format("expected an entry for every owner level below maxLevel - 1: at least {0}", needed));
+            .Fail(Engine::Format("expected an entry for every owner level 0 .. maxLevel - 1: {0} entries, found {1}",
+                                 needed, config->_petOwnerLevels.size()));
     }
     config->_playerUpgrades = std::move(upgrades);
     return config;

@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kPath = "config/pets/owner.json";
 
     // Strict: a missing or malformed document, an unknown or wrong field, or fewer owner levels than
-    // MaxLevel - 1 throws Engine::AuthoringError naming the file and the field.
+    // MaxLevel throws Engine::AuthoringError naming the file and the field.
     static std::shared_ptr<const PetOwnerConfig> Load(std::string_view relativePath = kPath,
                                                       std::shared_ptr<const PlayerUpgrades> upgrades = nullptr);
     static std::shared_ptr<const PetOwnerConfig> Read(const Engine::JsonReader& reader,

@@ -11,6 +11,7 @@
 #include "game/economy/AlienResource.h"
 #include "game/infrastructure/Pool.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
+#include "game/infrastructure/providers/PrefabProvider.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/player/characters/InteractionZone.h"
@@ -26,6 +27,7 @@
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
 #include "game/pets/collection/PetCollection.h"
+#include "game/widgets/popups/PopUp.h"
 
 namespace Gameplay::Characters {
 
@@ -457,16 +459,20 @@ void PetOwner::CompleteCatch(const AlienHandle& alien, const Engine::Ref<Resourc
     AlienGrabbed.Raise();
 }
 
-void PetOwner::GetExperience(float value, Engine::Vector3) {
+void PetOwner::GetExperience(float value, Engine::Vector3 point) {
     const int level = PlayerSavedData::PetOwnerLevel();
     if (level >= _config->MaxLevel() - 1) return;
     const float experience = PlayerSavedData::PetOwnerExperience() + value;
     PlayerSavedData::SetPetOwnerExperience(experience);
     // Level() clamps: a saved level past the authored list reads the last entry's threshold.
-    if (experience < _config->Level(level).ExperienceToNextLevel()) return;
-    // The surplus is dropped: at most one level per catch.
-    PlayerSavedData::SetPetOwnerLevel(level + 1);
-    PlayerSavedData::SetPetOwnerExperience(0.0f);
+    if (experience >= _config->Level(level).ExperienceToNextLevel()) {
+        // The surplus is dropped: at most one level per catch.
+        PlayerSavedData::SetPetOwnerLevel(level + 1);
+        PlayerSavedData::SetPetOwnerExperience(0.0f);
+    }
+    // Scattered by the owner's own stream, so a pop-up never shifts the game's seeded randomness.
+    const Engine::Vector3 at = point + Engine::Vector3(0.0f, 2.0f, 0.0f) + _popUpScatter.InsideUnitSphere() * 0.5f;
+    Providers::PrefabProvider::TryGetExpPopUp<::UI::PopUps::ExpPopUp>(static_cast<int>(value), at);
 }
 
 // ---------------------------------------------------------------- backpack host

@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector.h"
 #include "game/aliens/AlienHandle.h"
 #include "game/economy/PetOwnerBackpack.h"
@@ -169,6 +170,7 @@ private:
     void SetPetTaming(bool value);
 
     std::shared_ptr<const PetOwnerConfig> _config;
+    Engine::RandomGenerator _popUpScatter{0x9e3779b9u};   // where experience pop-ups appear
     Settings _settings;
     Engine::Ref<Player> _player;
     Engine::Ref<PhysicsMovement> _physicsMovement;

@@ -16,7 +16,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
-#include "game/widgets/FacingCanvas.h"
+#include "game/widgets/LookAtCamera.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/collection/PetCollection.h"
 
@@ -36,7 +36,7 @@ constexpr Engine::Vector3 kPoofLift{0.0f, 1.0f, 0.0f};
 // The countdown's object (a facing canvas on a dark plate) and its label.
 BossAlienArea::Parts AddTimer(Engine::World& world, Engine::Transform& parent) {
     Engine::UI::Canvas& canvas =
-        Gameplay::Objects::FacingCanvas::Build(world, parent, "Timer", kTimerPosition, kTimerSize, kCanvasUnit);
+        UI::LookAtCamera::BuildCanvas(world, &parent, "Timer", kTimerPosition, kTimerSize, kCanvasUnit);
     Engine::SceneObject& root = canvas.GetSceneObject();
     auto& back = root.AddComponent<Engine::UI::Image>();
     back.SetSprite(&Engine::UI::SpriteAtlas::Default().Get(Engine::UI::SpriteShape::RoundedRectangle));

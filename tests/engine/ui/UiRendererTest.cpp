@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTextures.h"
 #include "tests/engine/render/OffscreenContext.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -84,6 +85,33 @@ TEST_F(UiRendererTest, SpritesComeFromTheUploadedAtlasTinted) {
         for (int x = 0; x < 180; ++x) red += image.At(x, y)[0] > 128 && image.At(x, y)[1] < 64 ? 1 : 0;
     }
     EXPECT_GT(red, 100) << "the label drew its red run";
+}
+
+TEST_F(UiRendererTest, AGamesOwnPictureIsUploadedOnFirstUseAndDrawnUntinted) {
+    // Left half red, right half green: a sprite of the right half shows green only.
+    UiTextures::Picture picture;
+    picture.width = 4;
+    picture.height = 2;
+    picture.smooth = false;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool left = x < 2;
+            picture.rgba.insert(picture.rgba.end(), {std::uint8_t(left ? 255 : 0), std::uint8_t(left ? 0 : 255), 0, 255});
+        }
+    }
+    const int texture = UiTextures::Add(std::move(picture));
+    ASSERT_GT(texture, kAtlasTexture);
+    EXPECT_EQ(UiTextures::Add(UiTextures::Picture{3, 3, {}, true}), -1) << "pixels that do not fill the size";
+    static Sprite rightHalf;
+    rightHalf.texture = texture;
+    rightHalf.uv = ScreenRect{0.5f, 0.0f, 0.5f, 1.0f};
+    rightHalf.size = {2.0f, 2.0f};
+    auto& image = _scene->Add<Image>("picture", {20, 20}, {100, 100});
+    image.SetSprite(&rightHalf);
+
+    const Picture shown = Frame();
+    EXPECT_TRUE(Engine::Testing::NearColor(shown.At(30, 30), kGreen, 2));
+    EXPECT_TRUE(Engine::Testing::NearColor(shown.At(110, 110), kGreen, 2));
 }
 
 } // namespace

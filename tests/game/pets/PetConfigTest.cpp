@@ -120,16 +120,20 @@ TEST(PetSettingsConfig, WrongDataStopsTheLoadNamingTheField) {
     for (const auto& [text, fault] : cases) EXPECT_NE(FaultOf(read, text).find(fault), std::string::npos) << text;
 }
 
-TEST(PetOwnerConfig, NeedsALevelForEveryOwnerLevelBelowTheLast) {
+TEST(PetOwnerConfig, NeedsAnEntryForEveryOwnerLevelTheLastOneToo) {
     const auto read = [](const Engine::JsonReader& reader) { PetOwnerConfig::Read(reader); };
-    EXPECT_NE(FaultOf(read, R"({"maxLevel": 3, "petOwnerLevels": [{}]})").find("/petOwnerLevels: expected an entry"),
-              std::string::npos);
+    // Levels run 0 .. maxLevel - 1, and the level bar reads the entry of the level it shows.
+    const std::string fault = FaultOf(read, R"({"maxLevel": 3, "petOwnerLevels": [{}, {}]})");
+    EXPECT_NE(fault.find("pet.json"), std::string::npos) << "names the file: " << fault;
+    EXPECT_NE(fault.find("/petOwnerLevels: expected an entry for every owner level"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("3 entries, found 2"), std::string::npos) << fault;
     EXPECT_NE(FaultOf(read, R"({"backpackData": {"maxBlend": 1}})").find("/backpackData/maxBlend: unknown field"),
               std::string::npos);
-    const auto config = PetOwnerConfig::Read(ReaderOf(R"({"maxLevel": 3, "petOwnerLevels": [{}, {"experienceToNextLevel": 250}]})"));
+    const auto config =
+        PetOwnerConfig::Read(ReaderOf(R"({"maxLevel": 3, "petOwnerLevels": [{}, {"experienceToNextLevel": 250}, {}]})"));
     EXPECT_FLOAT_EQ(config->Level(0).ExperienceToNextLevel(), 100.0f);
     EXPECT_FLOAT_EQ(config->Level(1).ExperienceToNextLevel(), 250.0f);
-    EXPECT_FLOAT_EQ(config->Level(7).ExperienceToNextLevel(), 250.0f) << "clamped into the list";
+    EXPECT_FLOAT_EQ(config->Level(7).ExperienceToNextLevel(), 100.0f) << "clamped into the list";
     EXPECT_EQ(config->Upgrades(), nullptr);
 }
 

@@ -52,7 +52,7 @@ using ResourceType = Infrastructure::Enums::ResourceType;
 
 std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> OwnerConfig() {
     return Gameplay::Characters::PetOwnerConfig::Read(Engine::JsonReader(
-        Engine::Json::parse(R"({"maxLevel": 3, "petOwnerLevels": [{"experienceToNextLevel": 100}, {"experienceToNextLevel": 200}]})"),
+        Engine::Json::parse(R"({"maxLevel": 3, "petOwnerLevels": [{"experienceToNextLevel": 100}, {"experienceToNextLevel": 200}, {"experienceToNextLevel": 300}]})"),
         "owner.json", Engine::JsonReader::Mode::Strict));
 }
 

@@ -164,6 +164,28 @@ TEST(PetCage, TheOpeningShowsThePetBurstsTheBarsAndAddsThePetOnlyOnceTheCameraIs
     EXPECT_EQ(scene.collection->CollectionPets().front()->Type, PetType::Doberman);
 }
 
+TEST(PetCage, AShowHeldForTheNewPetWindowWaitsOnThePetUntilTheWindowLetsItGo) {
+    CageScene scene;
+    Gameplay::Providers::CameraRig::Build(*scene.world, Gameplay::Providers::CameraRig::Settings::Load());
+    PetCage& cage = scene.AddCage(kDoberman);
+    scene.Frames(1);
+    // As the window manager does: it shows its window and holds the show.
+    const Engine::EventToken onOpen = PetCage::OnOpen.Subscribe([](PetCage& opened) { opened.WaitForOpenProcess(); });
+    scene.Enter(cage);
+    scene.Seconds(3.0f + PetCage::kHopTime + 1.0f + 0.2f);   // filled, hopped and burst
+    ASSERT_TRUE(cage.IsWaitingForOpenProcess());
+    scene.Seconds(5.0f);
+    EXPECT_FALSE(cage.Opened());
+    EXPECT_EQ(scene.collection->AllPetsCount(), 0) << "the pet joins only once the window is closed";
+    EXPECT_EQ(CameraProvider::Brain()->ActiveCamera(), CameraProvider::PetTarget()) << "the camera stays on the pet";
+
+    cage.OpenProcessComplete = true;
+    scene.Until([&] { return cage.Opened(); }, 3.0f);
+    PetCage::OnOpen.Unsubscribe(onOpen);
+    EXPECT_TRUE(cage.Opened());
+    EXPECT_EQ(scene.collection->AllPetsCount(), 1);
+}
+
 TEST(PetCage, ACageGoneInTheMiddleOfItsShowHandsTheJoystickBack) {
     CageScene scene;
     scene.cageSettings.cage.blockControl = true;

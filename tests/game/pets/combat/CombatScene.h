@@ -71,7 +71,7 @@ inline std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> OwnerConfig()
     return Gameplay::Characters::PetOwnerConfig::Read(
         AlienTesting::ReaderOf(R"({"maxLevel": 5, "petOwnerLevels": [{"experienceToNextLevel": 1000},
                                   {"experienceToNextLevel": 1000}, {"experienceToNextLevel": 1000},
-                                  {"experienceToNextLevel": 1000}]})"),
+                                  {"experienceToNextLevel": 1000}, {"experienceToNextLevel": 1000}]})"),
         std::move(upgrades));
 }
 

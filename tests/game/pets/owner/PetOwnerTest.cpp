@@ -11,12 +11,16 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/AlienResource.h"
 #include "game/infrastructure/Pool.h"
+#include "game/infrastructure/providers/PrefabData.h"
+#include "game/infrastructure/providers/PrefabProvider.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/player/characters/InteractionZone.h"
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/player/characters/NonPlayableCharacter.h"
 #include "game/progression/PlayerUpgrades.h"
+#include "engine/ui/Text.h"
+#include "game/widgets/popups/PopUp.h"
 #include "tests/game/aliens/AlienScene.h"
 #include "tests/support/TestStore.h"
 
@@ -54,7 +58,8 @@ std::shared_ptr<const PlayerUpgrades> Upgrades() {
 std::shared_ptr<const PetOwnerConfig> Config() {
     return PetOwnerConfig::Read(AlienTesting::ReaderOf(
                                     R"({"maxLevel": 3, "petOwnerLevels": [{"experienceToNextLevel": 100},
-                                                                           {"experienceToNextLevel": 200}]})"),
+                                                                           {"experienceToNextLevel": 200},
+                                                                           {"experienceToNextLevel": 300}]})"),
                                 Upgrades());
 }
 
@@ -250,6 +255,33 @@ TEST(PetOwner, ExperienceLevelsUpOnceAndStopsAtTheLastLevel) {
         EXPECT_EQ(PlayerSavedData::PetOwnerLevel(), test.levelAfter) << test.level << " +" << test.gained;
         EXPECT_FLOAT_EQ(PlayerSavedData::PetOwnerExperience(), test.after) << test.level << " +" << test.gained;
     }
+}
+
+TEST(PetOwner, GainedExperienceRisesAsAPopUpOverWhereItWasGainedButNotAtTheLastLevel) {
+    OwnerScene scene;
+    UI::PopUps::RegisterPopUpTemplates();
+    Gameplay::Providers::PrefabProvider::Instance()->SetPrefabData(std::make_shared<const Gameplay::Providers::PrefabData>(
+        Gameplay::Providers::PrefabData::Read(AlienTesting::ReaderOf(R"({"expPopUp": "ExpPopUp"})"))));
+    const auto popUps = [&scene] {
+        std::vector<UI::PopUps::ExpPopUp*> found;
+        for (UI::PopUps::ExpPopUp* popUp : scene.world.FindObjectsOfType<UI::PopUps::ExpPopUp>()) found.push_back(popUp);
+        return found;
+    };
+    PlayerSavedData::SetPetOwnerLevel(0);
+    PlayerSavedData::SetPetOwnerExperience(0.0f);
+    const Vector3 caught(3.0f, 0.0f, 4.0f);
+    scene.owner->GetExperience(12.7f, caught);
+    auto shown = popUps();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Label()->GetText(), "+12exp");
+    EXPECT_LE(Engine::Distance(shown[0]->GetTransform().GetPosition(), caught + Vector3(0.0f, 2.0f, 0.0f)), 0.5f + 1e-4f)
+        << "two metres over the catch, scattered by half a metre at most";
+    for (int frame = 0; frame < 150; ++frame) scene.world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(popUps().empty()) << "risen, faded and back in its pool";
+
+    PlayerSavedData::SetPetOwnerLevel(2);   // MaxLevel 3: the last level earns nothing
+    scene.owner->GetExperience(12.0f, caught);
+    EXPECT_TRUE(popUps().empty());
 }
 
 TEST(PetOwner, ALevelPastTheAuthoredListReadsTheLastThreshold) {

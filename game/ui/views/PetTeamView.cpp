@@ -1,0 +1,97 @@
+#include "game/ui/views/PetTeamView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/pets/Pet.h"
+#include "game/pets/collection/PetCollection.h"
+#include "game/ui/views/PetTeamElementView.h"
+
+namespace UI::Views {
+
+using Gameplay::Characters::Pet;
+using Gameplay::Characters::PetCollection;
+using Gameplay::Characters::PetRecord;
+using Gameplay::Resources::ResourceHandler;
+
+void PetTeamView::Setup(Engine::Transform* elementParent, std::string elementTemplate) {
+    _elementParent = elementParent ? &elementParent->GetSceneObject() : nullptr;
+    _elementTemplate = std::move(elementTemplate);
+}
+
+void PetTeamView::Start() {
+    _started = true;
+    PetCollection* collection = PetCollection::Instance();
+    if (collection) {
+        _collection = collection;
+        for (const auto& entry : collection->TeamPets()) {
+            if (Pet* pet = entry.SpawnedPet.Get()) OnPetAdded(entry.Record, *pet, -1);
+        }
+        collection->OnPetAddedToTeam.Subscribe(this, &PetTeamView::OnPetAdded);
+        collection->OnPetUpdatedInTeam.Subscribe(this, &PetTeamView::OnPetUpdated);
+        collection->OnPetRemovedFromTeam.Subscribe(this, &PetTeamView::OnPetRemoved);
+    }
+    ResourceHandler::OnValueChanged.Subscribe(this, &PetTeamView::OnBalanceChanged);
+}
+
+void PetTeamView::OnDestroy() {
+    if (!_started) return;
+    ResourceHandler::OnValueChanged.Unsubscribe(this, &PetTeamView::OnBalanceChanged);
+    // The collection may outlive the strip: its events must not call a destroyed view.
+    if (PetCollection* collection = _collection.Get()) {
+        collection->OnPetAddedToTeam.Unsubscribe(this, &PetTeamView::OnPetAdded);
+        collection->OnPetUpdatedInTeam.Unsubscribe(this, &PetTeamView::OnPetUpdated);
+        collection->OnPetRemovedFromTeam.Unsubscribe(this, &PetTeamView::OnPetRemoved);
+    }
+}
+
+std::vector<PetTeamElementView*> PetTeamView::OrderedElements() const {
+    std::vector<PetTeamElementView*> ordered;
+    const Engine::SceneObject* parent = _elementParent.Get();
+    if (!parent) return ordered;
+    const Engine::Transform& transform = parent->GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        auto* element = transform.GetChild(i).GetSceneObject().GetComponent<PetTeamElementView>();
+        if (!element || !element->Record()) continue;
+        const auto found = _elements.find(element->Record());
+        if (found != _elements.end() && found->second.Get() == element) ordered.push_back(element);
+    }
+    return ordered;
+}
+
+void PetTeamView::OnPetAdded(const PetRecord& record, Pet& pet, int index) {
+    Engine::SceneObject* parent = _elementParent.Get();
+    if (!parent || !record || _elements.contains(record)) return;
+    Engine::SceneObject* made = GetWorld().Instantiate(_elementTemplate, &parent->GetTransform());
+    auto* element = made ? made->GetComponent<PetTeamElementView>() : nullptr;
+    if (!element) return;
+    if (index >= 0) element->GetTransform().SetSiblingIndex(index);
+    element->Init(record, pet);
+    _elements[record] = element;
+    element->ClickToOpen.Subscribe(this, &PetTeamView::ElementClicked);
+}
+
+void PetTeamView::OnPetUpdated(const PetRecord& record, Pet& pet) {
+    const auto found = _elements.find(record);
+    if (found == _elements.end()) return;
+    if (PetTeamElementView* element = found->second.Get()) element->Init(record, pet);
+}
+
+void PetTeamView::OnPetRemoved(const PetRecord& record, Pet*) {
+    const auto found = _elements.find(record);
+    if (found == _elements.end()) return;
+    PetTeamElementView* element = found->second.Get();
+    _elements.erase(found);
+    if (!element) return;
+    element->ClickToOpen.Unsubscribe(this, &PetTeamView::ElementClicked);
+    element->GetSceneObject().SetActive(false);
+    GetWorld().Destroy(element->GetSceneObject());
+}
+
+void PetTeamView::OnBalanceChanged(Infrastructure::Enums::ResourceType type, int) {
+    if (type == Infrastructure::Enums::ResourceType::Alien) return;
+    for (auto& [record, element] : _elements) {
+        if (PetTeamElementView* view = element.Get()) view->TryShowNotification(false);
+    }
+}
+
+} // namespace UI::Views

@@ -1,0 +1,53 @@
+#pragma once
+// The team strip on the play HUD: one element per pet of the team, in team order, following the pet
+// collection's team events; tapping an element raises ClickToPet, which the window manager answers
+// with the pet's information window. Badges are looked at again on the frame after every balance
+// change but the caught aliens'.
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/economy/ResourceHandler.h"
+#include "game/pets/collection/PetRecord.h"
+
+namespace Gameplay::Characters {
+class Pet;
+class PetCollection;
+} // namespace Gameplay::Characters
+
+namespace UI::Views {
+
+class PetTeamElementView;
+
+class PetTeamView : public Engine::Component {
+public:
+    Engine::Event<const Gameplay::Characters::PetRecord&> ClickToPet;
+
+    // Before the creation call: where elements go and the template that makes one.
+    void Setup(Engine::Transform* elementParent, std::string elementTemplate);
+
+    const std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetTeamElementView>>& Elements() const { return _elements; }
+    // The elements in strip order.
+    std::vector<PetTeamElementView*> OrderedElements() const;
+
+    void OnPetAdded(const Gameplay::Characters::PetRecord& record, Gameplay::Characters::Pet& pet, int index);
+    void OnPetUpdated(const Gameplay::Characters::PetRecord& record, Gameplay::Characters::Pet& pet);
+    void OnPetRemoved(const Gameplay::Characters::PetRecord& record, Gameplay::Characters::Pet* pet);
+    void OnBalanceChanged(Infrastructure::Enums::ResourceType type, int count);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ElementClicked(const Gameplay::Characters::PetRecord& record) { ClickToPet.Raise(record); }
+
+    Engine::Ref<Engine::SceneObject> _elementParent;
+    std::string _elementTemplate;
+    std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetTeamElementView>> _elements;
+    Engine::Ref<Gameplay::Characters::PetCollection> _collection;
+    bool _started = false;
+};
+
+} // namespace UI::Views
