@@ -314,6 +314,15 @@ const std::vector<KindReader>& Readers() {
         {"Arrow", {"target", "setParent", "rotation", "showDelay", "startHeight", "moveHeight", "moveDuration"}, ReadArrow},
         {"Tap", {"target", "type", "offset", "destination", "destinationOffset", "startPoint", "tapCount"}, ReadTap},
         {"Blackout", {"images", "scale", "blockControl"}, ReadBlackout},
+        {"PlayerUpgrade", {"index"}, [](const JsonReader& node, TutorialTargetData& data) {
+             TargetSettings::PlayerUpgrade upgrade;
+             ReadCount(node, "index", upgrade.index, 0);
+             data.settings = upgrade;
+         }},
+        {"UpgradePet", {}, [](const JsonReader&, TutorialTargetData& data) { data.settings = TargetSettings::UpgradePet{}; }},
+        {"WaitPetUpgrade", {}, [](const JsonReader&, TutorialTargetData& data) {
+             data.settings = TargetSettings::WaitPetUpgrade{};
+         }},
     };
     return readers;
 }

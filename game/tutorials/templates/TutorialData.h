@@ -61,7 +61,11 @@ struct AlienCounter { int count = 3; };
 struct Trigger { float radius = 1.5f; std::uint32_t mask = 0xffffffffu; };
 struct OpenCage { bool showWithCamera = true; bool hasCamera = false; CameraTarget::Settings camera; };
 struct Gates {};
+struct PlayerUpgrade { int index = 0; };
+struct UpgradePet {};
+struct WaitPetUpgrade {};
 using Any = std::variant<Wait, Joystick, Button, CompleteTutorial, AlienCounter, Trigger, OpenCage, Gates,
+                         PlayerUpgrade, UpgradePet, WaitPetUpgrade,
                          ResourceTarget::Settings, CameraTarget::Settings, GpsArrowTarget::Settings,
                          ArrowTarget::Settings, TapTarget::Settings, BlackoutTarget::Settings>;
 } // namespace TargetSettings

@@ -26,6 +26,7 @@
 #include "game/tutorials/TutorialElement.h"
 #include "game/tutorials/TutorialPlayerProvider.h"
 #include "game/tutorials/TutorialText.h"
+#include "game/tutorials/TutorialUIProvider.h"
 #include "game/tutorials/pointers/CameraShow.h"
 #include "game/tutorials/pointers/HandUI.h"
 #include "game/tutorials/pointers/ImageDemonstratorWithBlackout.h"
@@ -35,6 +36,9 @@
 #include "game/tutorials/targets/GatesTarget.h"
 #include "game/tutorials/targets/JoystickTarget.h"
 #include "game/tutorials/targets/OpenCageTarget.h"
+#include "game/tutorials/targets/PlayerUpgradeTarget.h"
+#include "game/tutorials/targets/UpgradePetTarget.h"
+#include "game/tutorials/targets/WaitPetUpgradeTarget.h"
 #include "game/tutorials/targets/TriggerTarget.h"
 #include "game/tutorials/targets/WaitTarget.h"
 #include "game/tutorials/templates/TutorialData.h"
@@ -147,7 +151,10 @@ void BuildHint(Engine::World& world, Transform& root) {
 class StepBuilder {
 public:
     StepBuilder(Tutorial& tutorial, Transform* level)
-        : _world(tutorial.GetWorld()), _level(level), _provider(tutorial.GetComponent<TutorialPlayerProvider>()) {
+        : _world(tutorial.GetWorld()),
+          _level(level),
+          _provider(tutorial.GetComponent<TutorialPlayerProvider>()),
+          _windows(tutorial.GetComponent<TutorialUIProvider>()) {
         Transform& root = tutorial.GetTransform();
         Transform* hand = root.Find("Hand");
         _points = hand ? hand->Find("Points") : nullptr;
@@ -396,6 +403,29 @@ private:
         return &target;
     }
 
+    // The hand a window target points with: a tap of its own, on an object of its own under the step.
+    TapTarget& WindowHand(SceneObject& step) {
+        return _world.CreateObject("Hand", &step.GetTransform()).AddComponent<TapTarget>();
+    }
+    TargetBase* Add(SceneObject& step, const TutorialTargetData&, const TargetSettings::PlayerUpgrade& upgrade) {
+        TapTarget& hand = WindowHand(step);
+        auto& target = step.AddComponent<PlayerUpgradeTarget>();
+        target.Setup(_windows, &hand, upgrade.index);
+        return &target;
+    }
+    TargetBase* Add(SceneObject& step, const TutorialTargetData&, const TargetSettings::UpgradePet&) {
+        TapTarget& hand = WindowHand(step);
+        auto& target = step.AddComponent<UpgradePetTarget>();
+        target.Setup(_windows, &hand);
+        return &target;
+    }
+    TargetBase* Add(SceneObject& step, const TutorialTargetData&, const TargetSettings::WaitPetUpgrade&) {
+        TapTarget& hand = WindowHand(step);
+        auto& target = step.AddComponent<WaitPetUpgradeTarget>();
+        target.Setup(_windows, &hand);
+        return &target;
+    }
+
     void Bind(TutorialElement& element, Engine::Event<>& list, const std::vector<TutorialAction>& actions) {
         Engine::Ref<TutorialPlayerProvider> provider(_provider);
         for (const TutorialAction& action : actions) {
@@ -431,6 +461,7 @@ private:
     Engine::World& _world;
     Transform* _level = nullptr;
     TutorialPlayerProvider* _provider = nullptr;
+    TutorialUIProvider* _windows = nullptr;
     Transform* _points = nullptr;
     Transform* _steps = nullptr;
 };
@@ -450,6 +481,7 @@ SceneObject& TutorialTemplate::Build(Engine::World& world) {
         SceneObject& root = w.CreateObject(std::string(kTemplateName));
         root.AddComponent<Tutorial>();
         root.AddComponent<TutorialPlayerProvider>();
+        root.AddComponent<TutorialUIProvider>();
         root.AddComponent<TutorialAsset>();
         BuildHand(w, root.GetTransform());
         BuildHint(w, root.GetTransform());
