@@ -9,9 +9,12 @@
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/aliens/boss/BossDoorTemplate.h"
 #include "game/aliens/templates/AlienTemplate.h"
+#include "game/economy/falling/FallResourcesSpawner.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
 #include "game/gates/LevelGates.h"
 #include "game/economy/objects/ResourceTemplate.h"
+#include "game/economy/templates/BuildingTemplates.h"
+#include "game/economy/templates/MachineTemplate.h"
 #include "game/economy/views/ResourceHud.h"
 #include "game/infrastructure/providers/ParticleEffectTemplate.h"
 #include "game/infrastructure/providers/PrefabData.h"
@@ -52,6 +55,9 @@ void RegisterGameContent() {
     Gameplay::Characters::BaseHouse::RegisterTemplate();
     Gameplay::Resources::ResourceTemplate::RegisterTemplate();
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
+    Gameplay::Resources::FallResourcesSpawner::RegisterTemplate();
+    Gameplay::Objects::MachineTemplate::RegisterTemplates();
+    Gameplay::Objects::BuildingTemplates::RegisterTemplates();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();

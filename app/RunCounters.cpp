@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/economy/buildings/Area.h"
+#include "game/economy/buildings/UpgradeableObject.h"
+#include "game/economy/machines/Machine.h"
+#include "game/economy/ResourceHandler.h"
+#include "game/economy/holders/HeapHolder.h"
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
@@ -24,6 +29,21 @@ RunCounters::RunCounters() {
                        PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
                        PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
                        UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
+    _areaToken = Gameplay::Objects::Area::OnAnyCleared.Subscribe([this](Gameplay::Objects::Area&) { ++_areasPaid; });
+    _buildToken = Gameplay::Objects::UpgradeableObject::OnAnyBuild.Subscribe(
+        [this](Gameplay::Objects::UpgradeableObject&) { ++_objectsBuilt; });
+    _productToken = Gameplay::Objects::Machine::OnAnyProductMade.Subscribe(
+        [this](Gameplay::Objects::Machine&) { ++_productsMade; });
+    _earnedToken = Gameplay::Resources::ResourceHandler::OnValueAdded.Subscribe(
+        [this](Infrastructure::Enums::ResourceType type, int added, Engine::Vector3, bool) {
+            const auto index = static_cast<size_t>(type);
+            if (index < _earned.size()) _earned[index] += added;
+        });
+}
+
+long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
+    const auto index = static_cast<size_t>(type);
+    return index < _earned.size() ? _earned[index] : 0;
 }
 
 RunCounters::~RunCounters() {
@@ -35,6 +55,10 @@ RunCounters::~RunCounters() {
     PurchaseEvents::OnTeamCellBought.Unsubscribe(_purchaseTokens[3]);
     PurchaseEvents::OnPetToTeam.Unsubscribe(_purchaseTokens[4]);
     UI::Windows::InGameWindow::OnAnyOpened.Unsubscribe(_purchaseTokens[5]);
+    Gameplay::Objects::Area::OnAnyCleared.Unsubscribe(_areaToken);
+    Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
+    Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
+    Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
     for (auto& [cage, token] : _openingCages) {
         if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
     }
@@ -54,6 +78,10 @@ void RunCounters::Follow(const Engine::World& world, PetOwner& owner) {
         _bossAreas.emplace_back(area, area->AreaEmptied.Subscribe([this] { ++_bossesBeaten; }));
     }
     _grabbedToken = owner.AlienGrabbed.Subscribe([this] { ++_aliensCaught; });
+    if (auto* holder = owner.GetSceneObject().GetComponent<Gameplay::Heaps::HeapHolder>()) {
+        _holder = Engine::Ref<Gameplay::Heaps::HeapHolder>(holder);
+        _pickedUpToken = holder->OnPickedUp.Subscribe([this](Gameplay::Resources::Resource&) { ++_pickedUp; });
+    }
     _backpackCount = owner.Backpack()->CurrentCount();
     _backpackToken = owner.Backpack()->OnStateChanged.Subscribe([this](int current, int) {
         // Only a release takes a loaded backpack to zero; a capacity change keeps the load.
@@ -67,6 +95,9 @@ void RunCounters::Unfollow() {
         owner->AlienGrabbed.Unsubscribe(_grabbedToken);
         if (auto* backpack = owner->Backpack()) backpack->OnStateChanged.Unsubscribe(_backpackToken);
     }
+    if (auto* holder = _holder.Get()) holder->OnPickedUp.Unsubscribe(_pickedUpToken);
+    _holder.Reset();
+    _pickedUpToken = 0;
     for (auto& [area, token] : _bossAreas) {
         if (BossAlienArea* alive = area.Get()) alive->AreaEmptied.Unsubscribe(token);
     }

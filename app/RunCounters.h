@@ -1,13 +1,17 @@
 #pragma once
 // What a run did, counted as it happens for the report: the caught aliens that reached the backpack,
 // the cages whose opening finished (the boss's reward cages among them), the bosses beaten and the
-// loads emptied at home. It follows the character and the boss areas of whichever level is loaded (a
+// loads emptied at home, the loose resources the character picked up, and the units added to the balance
+// per kind. It follows the character and the boss areas of whichever level is loaded (a
 // restart or the next level builds new ones) and hears every cage that bursts. Observe() after each frame; it must outlive nothing but its own subscriptions.
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/infrastructure/EnumText.h"
+#include "game/infrastructure/Enums.h"
 
 namespace Engine {
 class World;
@@ -18,6 +22,10 @@ class BossAlienArea;
 class PetCage;
 class PetOwner;
 } // namespace Gameplay::Characters
+
+namespace Gameplay::Heaps {
+class HeapHolder;
+}
 
 namespace App {
 
@@ -49,6 +57,14 @@ public:
     };
     const Purchases& WindowPurchases() const { return _purchases; }
     int WindowsOpened() const { return _windowsOpened; }
+    // Pay-in areas paid off, buildings built and machine products made in play (loads count none).
+    int AreasPaid() const { return _areasPaid; }
+    int ObjectsBuilt() const { return _objectsBuilt; }
+    int ProductsMade() const { return _productsMade; }
+    // Loose resources the character's heap holder took, from the ground or from heaps.
+    int PickedUp() const { return _pickedUp; }
+    // Units added to the balance of a kind since the process started, whatever was spent.
+    long long Earned(Infrastructure::Enums::ResourceType type) const;
 
 private:
     void Follow(const Engine::World& world, Gameplay::Characters::PetOwner& owner);
@@ -63,6 +79,12 @@ private:
     std::vector<Engine::EventToken> _purchaseTokens;   // upgrade, level-up, evolution, cell, to team, window
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
     std::vector<std::pair<Engine::Ref<Gameplay::Characters::BossAlienArea>, Engine::EventToken>> _bossAreas;
+    Engine::Ref<Gameplay::Heaps::HeapHolder> _holder;
+    Engine::EventToken _pickedUpToken = 0;
+    Engine::EventToken _earnedToken = 0;
+    Engine::EventToken _areaToken = 0;
+    Engine::EventToken _buildToken = 0;
+    Engine::EventToken _productToken = 0;
 
     int _aliensCaught = 0;
     int _cagesOpened = 0;
@@ -71,6 +93,11 @@ private:
     int _backpackReleases = 0;
     Purchases _purchases;
     int _windowsOpened = 0;
+    int _pickedUp = 0;
+    int _areasPaid = 0;
+    int _objectsBuilt = 0;
+    int _productsMade = 0;
+    std::array<long long, Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>().size()> _earned{};
 };
 
 } // namespace App

@@ -32,6 +32,10 @@ void MyAnalyticsManager::TutorialStepCompleteEvent(std::string_view stepName, in
         Engine::Format("Analytics - TutorialStepComplete: step: {0} number: {1}", std::string(stepName), stepNumber));
 }
 
+void MyAnalyticsManager::DumpingMeatOnBaseEvent(bool isFull) {
+    Engine::Log::Info(Engine::Format("Analytics - DumpingMeatOnBase: is full = {0}", isFull ? "True" : "False"));
+}
+
 void MyAnalyticsManager::SetUniqueLevelsCount(int value) {
     _totalUniqueLevelsCount = value;
     Engine::Log::Info(Engine::Format("Analytics - unique levels: {0}", value));

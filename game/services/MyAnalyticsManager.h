@@ -3,8 +3,8 @@
 // and restarts, and the level manager the number of levels and whether they are picked at random.
 // Every call returns at once, logs one line and changes nothing the game reads.
 // Still to come: the persistent level counters ("Analytics_..." keys) with the loop number and the
-// random-level flag, the level length timer, the session events, the owner level-up, base unload
-// and advertisement events, the publisher relay, and the analytics client that sends them.
+// random-level flag, the level length timer, the session events, the owner level-up and advertisement
+// events, the publisher relay, and the analytics client that sends them.
 #include <string_view>
 
 namespace Zorvane::Scripts::MyAnalytics {
@@ -18,6 +18,8 @@ public:
     // A tutorial step started or completed: its name and number.
     static void TutorialStepStartEvent(std::string_view stepName, int stepNumber);
     static void TutorialStepCompleteEvent(std::string_view stepName, int stepNumber);
+    // A non-empty backpack was emptied at home; isFull: its load had reached the capacity.
+    static void DumpingMeatOnBaseEvent(bool isFull);
 
     static void SetUniqueLevelsCount(int value);
     static void SetLevelsRandomizer(bool value);

@@ -10,6 +10,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonGlmFields.h"
+#include "game/infrastructure/ILevelLinks.h"
 #include "game/infrastructure/ILevelParameters.h"
 #include "game/infrastructure/UniqueID.h"
 
@@ -87,7 +88,25 @@ std::vector<Engine::SceneObject*> LevelLayout::Instantiate(Engine::World& world,
     std::vector<Engine::SceneObject*> roots;
     roots.reserve(_entries.size());
     for (const Entry& entry : _entries) roots.push_back(&Build(world, entry, parent));
+    Link(roots);
     return roots;
+}
+
+void LevelLayout::Link(const std::vector<Engine::SceneObject*>& roots) const {
+    const ILevelLinks::FindObject find = [&](std::string_view id) -> Engine::SceneObject* {
+        if (id.empty()) return nullptr;
+        for (size_t i = 0; i < _entries.size() && i < roots.size(); ++i) {
+            if (_entries[i].id == id) return roots[i];
+        }
+        return nullptr;
+    };
+    for (size_t i = 0; i < _entries.size() && i < roots.size(); ++i) {
+        for (const auto& component : roots[i]->Components()) {
+            if (auto* links = dynamic_cast<ILevelLinks*>(component.get())) {
+                links->LinkLevelObjects(_entries[i].Parameters(), find);
+            }
+        }
+    }
 }
 
 Engine::SceneObject& LevelLayout::Build(Engine::World& world, const Entry& entry, Engine::Transform* parent) {

@@ -52,12 +52,14 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
 
     // Builds every entry in document order under `parent` (at the top when null) and returns the
-    // roots. Every template must be registered, and nothing is built when one is not; a fault in
-    // an entry's parameters throws with the objects before it already built.
+    // roots; then lets each entry's ILevelLinks components find the others by id. Every template must
+    // be registered, and nothing is built when one is not; a fault in an entry's parameters throws with
+    // the objects before it already built.
     std::vector<Engine::SceneObject*> Instantiate(Engine::World& world, Engine::Transform* parent = nullptr) const;
 
 private:
     static Engine::SceneObject& Build(Engine::World& world, const Entry& entry, Engine::Transform* parent);
+    void Link(const std::vector<Engine::SceneObject*>& roots) const;
 
     Placement _playerStart;
     std::vector<Entry> _entries;

@@ -22,7 +22,8 @@ void ProgressBar::Setup(const Parts& parts, const Settings& settings) {
     _settings = settings;
 }
 
-float ProgressBar::Ratio() const { return _maxValue == 0.0f ? 0.0f : _currentValue / _maxValue; }
+// Nothing left to reach (an area with nothing to pay, a zero-second fill) is done, not empty.
+float ProgressBar::Ratio() const { return _maxValue <= 0.0f ? 1.0f : _currentValue / _maxValue; }
 
 void ProgressBar::Awake() {
     if (Engine::UI::Image* fill = _fill.Get()) {

@@ -41,7 +41,7 @@ public:
 
     float CurrentValue() const { return _currentValue; }
     float MaxValue() const { return _maxValue; }
-    float Ratio() const;
+    float Ratio() const;   // value / maximum; 1 (full) when the maximum is 0 or less
 
     // With `force`, the fill and the visibility change at once instead of over their durations.
     void Init(float value, float maxValue, bool force);

@@ -63,6 +63,8 @@ TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadBeatsTheBossAndTheNextStartKeep
     EXPECT_GE(played["aliensCaught"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["backpackReleases"].get<int>(), 1) << played.dump(2);
     EXPECT_GT(BalanceTotal(played), 0) << played.dump(2);
+    EXPECT_GT(played["earned"]["Money"].get<int>(), 0) << "the coins falling near home\n" << played.dump(2);
+    EXPECT_GE(played["economy"]["pickedUp"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["player"]["ownerLevel"].get<int>(), 1) << "the catches levelled the owner up\n" << played.dump(2);
     EXPECT_GE(played["bossesBeaten"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["rewardCagesOpened"].get<int>(), 1) << played.dump(2);

@@ -25,6 +25,7 @@
 #include "game/aliens/AlienAnimator.h"
 #include "game/aliens/AlienLayers.h"
 #include "game/aliens/templates/AlienModelPose.h"
+#include "game/economy/views/AlienResourceView.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/Flasher.h"
@@ -41,6 +42,9 @@ using Engine::PrimitiveShape;
 using Engine::SceneObject;
 using Engine::Transform;
 using Engine::Vector3;
+
+// World units between the top of the head and the label saying what the alien pays.
+constexpr float kCostLabelLift = 0.35f;
 
 // A misspelt field would silently keep its default.
 void RejectUnknown(const JsonReader& node, std::initializer_list<std::string_view> known) {
@@ -108,6 +112,7 @@ struct BuiltModel {
     SceneObject* model = nullptr;
     Engine::Rigidbody* torsoBody = nullptr;
     Engine::Collider* torsoCollider = nullptr;
+    Resources::AlienResourceView* costLabel = nullptr;
     AlienModelPose::Limbs limbs;
 };
 
@@ -117,6 +122,9 @@ BuiltModel BuildModel(Engine::World& world, Transform& root, const AlienTemplate
     BuiltModel built;
     SceneObject& model = world.CreateObject(std::string(AlienTemplate::kModelName), &root);
     built.model = &model;
+    // What catching it pays, over its head. First under the model: a parked alien puts its limbs back
+    // after it, in the order they were built.
+    built.costLabel = &Resources::AlienResourceView::Build(world, model.GetTransform(), body.height + kCostLabelLift);
     const float w = body.width;
     const float bodyHeight = std::max(body.height - body.legLength, 0.2f);
     const float depth = 0.85f * w;
@@ -309,6 +317,7 @@ SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& sett
     auto& pose = model.AddComponent<AlienModelPose>();
     pose.SetAnimator(&animator);
     pose.SetLimbs(built.limbs);
+    built.costLabel->SetCost(settings.config->Cost());
 
     movement.SetParts(&agent, &rigidbody, &alienAnimator);
     alienAnimator.SetAnimator(animator);

@@ -11,9 +11,14 @@ class IResourceHeap {
 public:
     virtual ~IResourceHeap() = default;
 
-    // Parents `resource` to the heap, subscribes to its OnArrived, marks it flying and sets
-    // NewResourcePosition/NewResourceRotation for it; `changeHeight` grows the stack by its height.
+    // Parents `resource` to the heap, marks it flying and sets NewResourcePosition/NewResourceRotation
+    // for it; `changeHeight` grows the stack by its height.
     virtual void ReceiveResource(Resource& resource, bool changeHeight) = 0;
+    // The flight that ReceiveResource began has landed in its slot (or the warp is done): called just
+    // before the object raises OnArrived, so its listeners already see it seated. Not called for a flight
+    // cut short, nor after Resource::CancelArrival. Heaps learn of arrivals here rather than by
+    // subscribing to each flight, which would cost an allocation per transfer.
+    virtual void ResourceArrived(Resource& /*resource*/) {}
     // The slot of the object received last, in the heap's local space (rotation as Euler degrees).
     virtual Engine::Vector3 NewResourcePosition() const = 0;
     virtual Engine::Vector3 NewResourceRotation() const = 0;

@@ -69,6 +69,7 @@ void Resource::Release(bool disableObject) {
     Transform& transform = GetTransform();
     transform.SetLocalScale(Engine::Vectors::One);
     transform.SetRotation(Engine::Rotations::Identity);
+    _arrivalHeap.Reset();
     OnArrived.Clear();
     OnTaken.Clear();
     OnDestroyObject.Clear();
@@ -115,6 +116,17 @@ void Resource::Take() {
 
 bool Resource::HasFlight() const { return _flightTween.IsActive(); }
 
+void Resource::CancelArrival(const IResourceHeap& heap) {
+    if (_arrivalHeap.Get() == &heap) _arrivalHeap.Reset();
+}
+
+void Resource::RaiseArrived() {
+    IResourceHeap* heap = _arrivalHeap.Get();
+    _arrivalHeap.Reset();
+    if (heap) heap->ResourceArrived(*this);
+    OnArrived.Raise(*this);
+}
+
 void Resource::StopFlight() {
     const bool cutShortIntoHeap = HasFlight() && _flight.raiseArrived;
     _flightTween.Kill();
@@ -125,28 +137,34 @@ void Resource::StopFlight() {
     _flight.raiseArrived = false;
     Engine::Tweens::Kill(GetTransform());
     // The heap waiting for this flight's arrival would otherwise take the next flight's arrival for it.
-    if (cutShortIntoHeap) OnArrived.Clear();
+    if (cutShortIntoHeap) {
+        _arrivalHeap.Reset();
+        OnArrived.Clear();
+    }
 }
 
 void Resource::MoveTo(IResourceHeap& heap) {
     Take();
+    _arrivalHeap = &heap;
     heap.ReceiveResource(*this, true);
     StartHeapFlight(heap, 0.0f, Engine::Ease::Linear);
 }
 
 void Resource::JumpTo(IResourceHeap& heap, bool needChangeY) {
     Take();
+    _arrivalHeap = &heap;
     heap.ReceiveResource(*this, needChangeY);
     StartHeapFlight(heap, heap.JumpHeight(), Engine::Ease::InOutSine);
 }
 
 void Resource::WarpTo(IResourceHeap& heap) {
     Take();
+    _arrivalHeap = &heap;
     heap.ReceiveResource(*this, true);
     Transform& transform = GetTransform();
     transform.SetLocalPositionAndRotation(heap.NewResourcePosition(), Engine::Euler(heap.NewResourceRotation()));
     transform.SetLocalScale(heap.ResourceSize());
-    OnArrived.Raise(*this);
+    RaiseArrived();
 }
 
 void Resource::MoveTo(Transform& goal, float duration, std::function<void()> finished) {
@@ -252,7 +270,7 @@ void Resource::LandFlight() {
     _flight.raiseArrived = false;
     _flightTween = {};
     // Either may start the next flight: this one is already over.
-    if (arrived) OnArrived.Raise(*this);
+    if (arrived) RaiseArrived();
     if (finished) finished();
 }
 

@@ -19,7 +19,9 @@
 #include "engine/tween/Tween.h"
 #include "game/economy/objects/FollowParameters.h"
 #include "game/economy/objects/Outline.h"
+#include "game/economy/objects/IResourceHeap.h"
 #include "game/infrastructure/Enums.h"
+#include "game/infrastructure/InterfaceRef.h"
 #include "game/infrastructure/PoolItem.h"
 
 namespace Engine {
@@ -107,6 +109,9 @@ public:
     void WarpTo(Engine::Transform& goal);
     // True from a flight's start until it lands or is cut short.
     bool HasFlight() const;
+    // The heap no longer waits for this object's arrival (it let it go mid-flight): the flight lands
+    // without telling it.
+    void CancelArrival(const IResourceHeap& heap);
 
     // ---- direct placement
     void SetLocalPosition(Engine::Vector3 position);
@@ -180,6 +185,7 @@ private:
     void RefreshGoal();
     void ApplyFlight(float progress);
     void LandFlight();
+    void RaiseArrived();
     void ApplyColliderState();
     Engine::Quaternion FollowRotation(Engine::Quaternion current, Engine::Vector3 position,
                                       const Engine::Transform& target, float deltaTime) const;
@@ -202,6 +208,8 @@ private:
     bool _hasFollowParameters = false;
 
     Flight _flight;
+    // The heap a flight or warp into a heap reports its landing to.
+    Infrastructure::InterfaceRef<IResourceHeap> _arrivalHeap;
     Engine::Tween _flightTween;
     Engine::RoutineHandle _colliderRoutine;
     Engine::RoutineHandle _outlineRoutine;

@@ -26,6 +26,7 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
+#include "game/services/MyAnalyticsManager.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/widgets/popups/PopUp.h"
 
@@ -505,6 +506,6 @@ Engine::Vector3 PetOwner::BackpackScreenPosition() const {
     return camera ? camera->WorldToScreenPoint(world) : Engine::Vector3(0.0f);
 }
 
-void PetOwner::ReportDump(bool) {}
+void PetOwner::ReportDump(bool full) { Zorvane::Scripts::MyAnalytics::MyAnalyticsManager::DumpingMeatOnBaseEvent(full); }
 
 } // namespace Gameplay::Characters

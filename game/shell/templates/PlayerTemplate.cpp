@@ -1,6 +1,7 @@
 #include "game/shell/templates/PlayerTemplate.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -17,7 +18,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
-#include "game/economy/BackpackFlightTaker.h"
+#include "game/economy/AlienResource.h"
+#include "game/economy/ResourceCatalogue.h"
+#include "game/economy/heaps/Bubble.h"
+#include "game/economy/holders/HeapHolder.h"
+#include "game/economy/holders/ResourceCatcher.h"
 #include "game/pets/AttackRadiusCircle.h"
 #include "game/player/characters/Health.h"
 #include "game/player/characters/InteractionZone.h"
@@ -30,6 +35,7 @@
 #include "game/player/movement/PlayerMover.h"
 #include "game/player/navigation/PlayerGPS.h"
 #include "game/progression/PlayerUpgrades.h"
+#include "game/shell/templates/CharacterHeapHolderOwner.h"
 
 namespace Gameplay::Characters {
 
@@ -118,6 +124,35 @@ AttackRadiusCircle& AddAttackRadiusCircle(Engine::World& world, Engine::Transfor
     return radiusCircle;
 }
 
+// The carried heap rests on an anchor under the model, so it turns with the character; the holder puts it
+// on the back or in the hands. Converted resources fly into the backpack.
+Heaps::HeapHolder& AddHeapHolder(Engine::World& world, SceneObject& root, SceneObject& model, Player& player,
+                                 const PlayerTemplate::Settings& settings) {
+    const PlayerTemplate::Carry& carry = settings.heapHolder;
+    SceneObject& anchor = world.CreateObject(std::string(PlayerTemplate::kHeapAnchorName), &model.GetTransform());
+    anchor.GetTransform().SetLocalPosition(Vector3(0.0f, carry.anchorHeight * settings.body.height, 0.0f));
+    SceneObject& heapObject = world.CreateObject(std::string(PlayerTemplate::kCarriedHeapName), &anchor.GetTransform());
+    Heaps::Bubble& bubble = Heaps::Bubble::Build(world, heapObject.GetTransform(), carry.bubbleHeight);
+    auto& heap = heapObject.AddComponent<Heaps::Heap>();
+    heap.Setup({.bubble = &bubble}, carry.heap);
+    // The heap prefers no kind; its counter lists what the character carries, shown once the heap is full.
+    Heaps::Requirement carried;
+    for (const Resources::ResourceData* kind : carry.counted) carried.Items.push_back({kind, carry.heap.maxCount});
+    if (!carried.Items.empty()) bubble.SetData(carried);
+
+    auto& owner = root.AddComponent<CharacterHeapHolderOwner>();
+    owner.SetCharacter(player);
+    auto& holder = root.AddComponent<Heaps::HeapHolder>();
+    Heaps::HeapHolder::Parts parts;
+    parts.owner = &owner;
+    parts.myHeap = &heap;
+    parts.hideResourcePoint = model.GetTransform().Find("Backpack");
+    parts.heapAnchor = &anchor.GetTransform();
+    holder.Setup(parts, carry.holder);
+    Heaps::ResourceCatcher::Build(world, root.GetTransform(), holder, carry.catcherRadius, 0.5f * settings.body.height);
+    return holder;
+}
+
 } // namespace
 
 PlayerTemplate::Settings PlayerTemplate::Settings::Load(std::string_view relativePath) {
@@ -126,9 +161,8 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Load(std::string_view relativ
 
 PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader) {
     Settings settings;
-    RejectUnknown(reader, {"character", "body"});
+    RejectUnknown(reader, {"character", "body", "heapHolder"});
     settings.owner = PetOwnerConfig::Load(PetOwnerConfig::kPath, std::make_shared<const PlayerUpgrades>(PlayerUpgrades::Load()));
-    settings.backpackFlight = Resources::BackpackFlightTaker::Settings::Load();
     settings.character = CharacterData::Read(reader.Object("character"));
 
     const JsonReader body = reader.Object("body");
@@ -148,6 +182,20 @@ PlayerTemplate::Settings PlayerTemplate::Settings::Read(const JsonReader& reader
     ReadColor(body, "armColor", values.armColor);
     ReadColor(body, "backpackColor", values.backpackColor);
     ReadColor(body, "circleColor", values.circleColor);
+
+    const JsonReader carry = reader.Object("heapHolder");
+    RejectUnknown(carry, {"holder", "heap", "catcherRadius", "anchorHeight", "bubbleHeight"});
+    Carry& held = settings.heapHolder;
+    held.holder = Heaps::HeapHolderSettings::Read(carry.Object("holder"), held.holder);
+    held.heap = Heaps::Heap::Settings::Read(carry.Object("heap"), held.heap);
+    for (const auto& kind : Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>()) {
+        const auto& converted = held.holder.convertResources;
+        if (std::find(converted.begin(), converted.end(), kind.value) != converted.end()) continue;
+        held.counted.push_back(&Resources::ResourceCatalogue::Get(kind.value));
+    }
+    ReadPositive(carry, "catcherRadius", held.catcherRadius);
+    ReadPositive(carry, "anchorHeight", held.anchorHeight);
+    ReadPositive(carry, "bubbleHeight", held.bubbleHeight);
     return settings;
 }
 
@@ -211,6 +259,8 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
     player.Setup(parts);
     player.InitData(settings.character);
 
+    Heaps::HeapHolder& holder = AddHeapHolder(world, root, model, player, settings);
+
     if (settings.owner) {
         SceneObject& ropePoint = world.CreateObject(std::string(kRopePointName), &transform);
         ropePoint.GetTransform().SetLocalPosition(Vector3(0.0f, 0.5f * body.height, 0.0f));
@@ -229,9 +279,14 @@ SceneObject& PlayerTemplate::BuildHeld(Engine::World& world, const Settings& set
         owner.playerGps = &gps;
         auto& petOwner = root.AddComponent<PetOwner>();
         petOwner.Setup(owner, settings.owner);
-        // Until the character carries a heap holder, a caught body flies straight into the backpack.
-        petOwner.SetFallResourceTaker(Resources::BackpackFlightTaker(owner.backpackModel ? *owner.backpackModel : transform,
-                                                                     settings.backpackFlight));
+        // A caught body goes through the holder's pickup, which converts it on the way into the backpack;
+        // one it cannot take completes the catch at once.
+        petOwner.SetFallResourceTaker([holder = Engine::Ref<Heaps::HeapHolder>(&holder)](
+                                          Resources::AlienResource& caught, std::function<void()> completed) {
+            Heaps::HeapHolder* live = holder.Get();
+            if (live && live->GetFallResource(caught, completed)) return;
+            if (completed) completed();
+        });
     }
     return root;
 }

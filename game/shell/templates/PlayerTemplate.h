@@ -2,13 +2,16 @@
 // The player character template ("Player"): a capsule body on a rigid body that only the movement
 // turns, its health, physics movement and camera-relative driver, the pet owner's two zones and
 // ground circle, an animator, and a small coloured model (body, head, arms, backpack) posed
-// around the feet at the object's origin. Its tuning is assets/config/characters/player.json:
-// "character" holds the character data, "body" the template's own values.
+// around the feet at the object's origin, and the heap holder with its carried heap (on the back, or
+// in front) and the reach that picks up loose resources. Its tuning is assets/config/characters/player.json:
+// "character" holds the character data, "body" the template's own values, "heapHolder" the holder's.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
-#include "game/economy/BackpackFlightTaker.h"
+#include "game/economy/heaps/Heap.h"
+#include "game/economy/holders/HeapHolderSettings.h"
 #include "game/player/characters/CharacterData.h"
 
 namespace Engine {
@@ -17,6 +20,10 @@ class JsonReader;
 class SceneObject;
 class World;
 } // namespace Engine
+
+namespace Gameplay::Resources {
+class ResourceData;
+}
 
 namespace Gameplay::Characters {
 
@@ -32,6 +39,8 @@ public:
     static constexpr std::string_view kAggressionZoneName = "AggressionZone";
     static constexpr std::string_view kAttackRadiusCircleName = "AttackRadiusCircle";
     static constexpr std::string_view kRopePointName = "RopePoint";
+    static constexpr std::string_view kHeapAnchorName = "HeapAnchor";
+    static constexpr std::string_view kCarriedHeapName = "CarriedHeap";
 
     struct Body {
         float radius = 0.35f;   // capsule, world units
@@ -50,13 +59,37 @@ public:
         Engine::Color circleColor{1.0f, 1.0f, 1.0f, 0.35f};
     };
 
+    // {"holder": HeapHolderSettings, "heap": Heap::Settings, "catcherRadius", "anchorHeight", "bubbleHeight"}
+    struct Carry {
+        // The player's holder pays and banks with the balance, and converts caught bodies and coins on pickup.
+        Heaps::HeapHolderSettings holder = [] {
+            Heaps::HeapHolderSettings values;
+            values.globalResourceAccount = true;
+            values.convertResources = {Infrastructure::Enums::ResourceType::Alien, Infrastructure::Enums::ResourceType::Money};
+            return values;
+        }();
+        // A caught body's flight into the backpack takes the carried heap's jump.
+        Heaps::Heap::Settings heap = [] {
+            Heaps::Heap::Settings values;
+            values.maxCount = 10;
+            values.jumpHeight = 1.5f;
+            values.jumpDuration = 0.4f;
+            values.convertResourceEndSize = Engine::Vector3(0.2f);
+            return values;
+        }();
+        // The kinds the carried heap's counter lists; loading fills in every kind the holder does not convert.
+        std::vector<const Resources::ResourceData*> counted;
+        float catcherRadius = 1.0f;   // world units around the character within which loose resources are picked up
+        float anchorHeight = 0.55f;   // of the body's height: where the carried heap rests on the back or the hands
+        float bubbleHeight = 1.2f;    // world units above the heap's base where its counter floats
+    };
+
     struct Settings {
         std::shared_ptr<const CharacterData> character = CharacterData::Defaults();
         Body body;
         // The pet owner's tuning with the upgrade tables; without it the character leads no pets.
         std::shared_ptr<const PetOwnerConfig> owner;
-        // How a caught alien's body flies into the backpack.
-        Resources::BackpackFlightTaker::Settings backpackFlight;
+        Carry heapHolder;
 
         // Strict: a wrong, unknown or out-of-range field throws AuthoringError naming the file and the field.
         static Settings Load(std::string_view relativePath = kConfigPath);

@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/base/Log.h"
 #include "game/economy/AlienResource.h"
+#include "game/economy/ResourceHandler.h"
 #include "game/economy/PetOwnerBackpack.h"
 #include "game/economy/objects/AlienResourceTemplate.h"
 #include "game/infrastructure/Pool.h"
@@ -124,6 +126,25 @@ TEST(AlienCatch, TheBodyFliesOntoTheBackpackAndTheCatchCountsWhenItLands) {
     scene.Frames(2);
     EXPECT_TRUE(PoolHoldsOnlyLiving(AlienTesting::kCoward));
     EXPECT_TRUE(PoolHoldsOnlyLiving(AlienResourceTemplate::kTemplateName));
+}
+
+TEST(AlienCatch, TheCatchIsPaidOnceWhenTheBackpackEmptiesAtHomeAndTheDumpIsReported) {
+    CatchScene scene;
+    Gameplay::Resources::ResourceHandler::ResetEntries();
+    Alien& alien = scene.DeadAlien(Vector3(0.0f));
+    const int payout = alien.Cost().front().ResourceCount();
+    scene.owner->GetAlienAsResource(alien);
+    scene.Seconds(0.6f);
+    ASSERT_EQ(scene.grabbed, 1);
+    EXPECT_EQ(Gameplay::Resources::ResourceHandler::GetResourceCount(Infrastructure::Enums::ResourceType::Alien), 0)
+        << "the heap holder's conversion leaves the payout to the backpack";
+
+    Engine::ScopedLogCapture log;
+    scene.owner->EnterToBaseHome();
+    EXPECT_EQ(Gameplay::Resources::ResourceHandler::GetResourceCount(Infrastructure::Enums::ResourceType::Alien), payout);
+    EXPECT_TRUE(log.Contains("DumpingMeatOnBase: is full = False"));
+    scene.owner->ExitFromBaseHome();
+    EXPECT_EQ(log.Count("DumpingMeatOnBase"), 1) << "an empty backpack reports nothing";
 }
 
 TEST(AlienCatch, TheNextCatchReusesTheBodyAndTheAlienComesBackFromItsPoolAtItsOwnSize) {

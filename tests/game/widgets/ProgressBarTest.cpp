@@ -67,6 +67,24 @@ TEST(ProgressBar, ThePercentageIsTheRatioTruncatedAndEmptyAtZero) {
     }
 }
 
+TEST(ProgressBar, AMaximumOfZeroIsFull) {
+    ProgressBar::Settings settings;
+    settings.showPercent = true;
+    settings.hideFull = true;
+    BarScene scene(settings);
+    scene.bar->Init(0.0f, 0.0f, true);
+    EXPECT_EQ(scene.bar->Ratio(), 1.0f);
+    EXPECT_EQ(scene.fill->GetFillAmount(), 1.0f);
+    EXPECT_EQ(scene.label->GetText(), "100%");
+    scene.Step();
+    EXPECT_EQ(scene.group->GetAlpha(), 0.0f) << "a full bar that hides when full";
+    int done = 0;
+    scene.bar->DoFill(0.0f, false, [&done] { ++done; });
+    scene.Step();
+    EXPECT_EQ(scene.fill->GetFillAmount(), 1.0f) << "a fill of no time is full at once";
+    EXPECT_EQ(done, 1);
+}
+
 TEST(ProgressBar, AnAnimatedValueFillsOverTheFillDurationAndTheMarkerRidesTheEdge) {
     BarScene scene({});
     scene.bar->SetMaxValue(4.0f, true);

@@ -13,13 +13,11 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
 #include "game/economy/AlienResource.h"
-#include "game/economy/BackpackFlightTaker.h"
 
 namespace {
 
 using Gameplay::Resources::AlienResource;
 using Gameplay::Resources::AlienResourceTemplate;
-using Gameplay::Resources::BackpackFlightTaker;
 
 Engine::JsonReader ReaderOf(const char* text, const char* source) {
     return Engine::JsonReader(Engine::Json::parse(text), source, Engine::JsonReader::Mode::Strict);
@@ -54,25 +52,11 @@ TEST(AlienResourceTemplate, AWrongFieldStopsTheLoadNamingIt) {
     }
 }
 
-TEST(BackpackFlightTaker, AWrongFieldStopsTheLoadNamingIt) {
-    constexpr const char* kFile = "BackpackFlight.json";
-    constexpr FaultCase kCases[] = {
-        {R"({"duration": -0.1})", "BackpackFlight.json: /duration: expected 0 or more"},
-        {R"({"endScale": "small"})", "BackpackFlight.json: /endScale: expected a number"},
-        {R"({"speed": 3})", "BackpackFlight.json: /speed: unknown field"},
-    };
-    for (const auto [text, fault] : kCases) {
-        EXPECT_THAT(FaultOf<BackpackFlightTaker::Settings>(text, kFile), ::testing::StartsWith(fault)) << text;
-    }
-}
-
 TEST(AlienResourceTemplate, TheShippedTuningBuildsABodyWithoutAModelOfItsOwn) {
     const std::filesystem::path previous = Engine::AuthoredData::Root();
     Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
     const AlienResourceTemplate::Settings settings = AlienResourceTemplate::Settings::Load();
-    const BackpackFlightTaker::Settings flight = BackpackFlightTaker::Settings::Load();
     Engine::AuthoredData::SetRoot(previous);
-    EXPECT_GT(flight.duration, 0.0f);
     EXPECT_FALSE(settings.resource.enableOutline) << "a tint would fall on the alien's own model";
 
     Engine::World world;
