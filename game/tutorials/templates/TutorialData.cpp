@@ -319,6 +319,18 @@ const std::vector<KindReader>& Readers() {
              ReadCount(node, "index", upgrade.index, 0);
              data.settings = upgrade;
          }},
+        {"Build", {"building"}, [](const JsonReader& node, TutorialTargetData& data) {
+             data.settings = TargetSettings::Build{};
+             data.object = ReadReference(node.Field("building"));
+             Require(data.object, "building", "the building to build");
+         }},
+        {"Heap", {"heap", "onReceived"}, [](const JsonReader& node, TutorialTargetData& data) {
+             TargetSettings::Heap heap;
+             node.Read("onReceived", heap.onReceived);
+             data.settings = heap;
+             data.object = ReadReference(node.Field("heap"));
+             Require(data.object, "heap", "the heap to watch");
+         }},
         {"UpgradePet", {}, [](const JsonReader&, TutorialTargetData& data) { data.settings = TargetSettings::UpgradePet{}; }},
         {"WaitPetUpgrade", {}, [](const JsonReader&, TutorialTargetData& data) {
              data.settings = TargetSettings::WaitPetUpgrade{};

@@ -9,7 +9,8 @@
 //                      { "kind": "Joystick" } ] },
 //       { "name": "FreeThePup", "order": 1, "group": 1, "text": "STAND IN THE CAGE",
 //         "targets": [ { "kind": "GpsArrow", "target": "cage-1" }, { "kind": "OpenCage", "cage": "cage-1" } ] } ] }
-// A reference names a level object by its id ("cage-1", placed before the tutorial), or is one of
+// A reference names a level object by its id ("cage-1", placed before the tutorial; "grinder/Model/Product"
+// names a part of it by the path of its children's names), or is one of
 // { "player": true } (the character), { "screen": [x, y] } (a point in the 1080 × 1920 canvas units of a
 // portrait screen, from the bottom left) or { "ui": "UpgradesButton" } (an interface object found by name
 // whenever the target starts).
@@ -62,10 +63,12 @@ struct Trigger { float radius = 1.5f; std::uint32_t mask = 0xffffffffu; };
 struct OpenCage { bool showWithCamera = true; bool hasCamera = false; CameraTarget::Settings camera; };
 struct Gates {};
 struct PlayerUpgrade { int index = 0; };
+struct Build {};
+struct Heap { bool onReceived = true; };
 struct UpgradePet {};
 struct WaitPetUpgrade {};
 using Any = std::variant<Wait, Joystick, Button, CompleteTutorial, AlienCounter, Trigger, OpenCage, Gates,
-                         PlayerUpgrade, UpgradePet, WaitPetUpgrade,
+                         PlayerUpgrade, UpgradePet, WaitPetUpgrade, Build, Heap,
                          ResourceTarget::Settings, CameraTarget::Settings, GpsArrowTarget::Settings,
                          ArrowTarget::Settings, TapTarget::Settings, BlackoutTarget::Settings>;
 } // namespace TargetSettings
@@ -80,7 +83,8 @@ struct TutorialTargetData {
     TutorialReference destination;   // Tap: the drag's end
     TutorialReference startPoint;    // Tap: where the hand comes from
     TutorialReference parent;        // GpsArrow: where the arrow stands (the character when absent)
-    TutorialReference object;        // Button: the button; OpenCage: the cage; Gates: the gate
+    TutorialReference object;        // Button: the button; OpenCage: the cage; Gates: the gate; Build: the
+                                     // building; Heap: the heap
     std::vector<TutorialReference> images;   // Blackout
     Engine::JsonReader node;
 

@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/economy/buildings/UpgradeableObject.h"
+#include "game/economy/heaps/Heap.h"
 #include "game/gates/LevelGates.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/pets/cages/PetCage.h"
@@ -31,9 +33,11 @@
 #include "game/tutorials/pointers/HandUI.h"
 #include "game/tutorials/pointers/ImageDemonstratorWithBlackout.h"
 #include "game/tutorials/targets/AlienCounterTarget.h"
+#include "game/tutorials/targets/BuildTarget.h"
 #include "game/tutorials/targets/ButtonTarget.h"
 #include "game/tutorials/targets/CompleteTutorialTarget.h"
 #include "game/tutorials/targets/GatesTarget.h"
+#include "game/tutorials/targets/HeapTarget.h"
 #include "game/tutorials/targets/JoystickTarget.h"
 #include "game/tutorials/targets/OpenCageTarget.h"
 #include "game/tutorials/targets/PlayerUpgradeTarget.h"
@@ -183,7 +187,14 @@ public:
 private:
     // A level object placed before the tutorial; an unknown id is an authoring fault.
     Transform* LevelObject(const TutorialReference& reference) const {
-        Transform* found = _level ? _level->Find(reference.name) : nullptr;
+        Transform* found = _level;
+        std::string_view path = reference.name;
+        while (found && !path.empty()) {
+            const size_t slash = path.find('/');
+            found = found->Find(path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        if (found == _level) found = nullptr;
         if (!found) {
             reference.node.Fail(Engine::Format("expected the id of a level object placed before the tutorial, found \"{0}\"",
                                                reference.name));
@@ -400,6 +411,23 @@ private:
             }
             static_cast<BlackoutTarget&>(asked).SetImages(images);
         });
+        return &target;
+    }
+
+    TargetBase* Add(SceneObject& step, const TutorialTargetData& data, const TargetSettings::Build&) {
+        if (data.object.kind != TutorialReference::Kind::Level) data.object.node.Fail("expected the id of a building in the level");
+        Transform* transform = Fixed(data.object);
+        auto& target = step.AddComponent<BuildTarget>();
+        target.SetBuilding(Required<Objects::UpgradeableObject>(data.object, transform, "a building"));
+        target.SetTarget(transform);
+        return &target;
+    }
+    TargetBase* Add(SceneObject& step, const TutorialTargetData& data, const TargetSettings::Heap& settings) {
+        if (data.object.kind != TutorialReference::Kind::Level) data.object.node.Fail("expected the id of a heap in the level");
+        Transform* transform = Fixed(data.object);
+        auto& target = step.AddComponent<HeapTarget>();
+        target.Setup(Required<Heaps::Heap>(data.object, transform, "a heap"), settings.onReceived);
+        target.SetTarget(transform);
         return &target;
     }
 
