@@ -99,6 +99,8 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["economy"]["productsMade"] = counters->ProductsMade();
         report["economy"]["pickedUp"] = counters->PickedUp();
     }
+    report["tutorial"] = {{"group", Infrastructure::Statistics::CurrentTutorialGroup()},
+                          {"completed", Infrastructure::Statistics::TutorialCompleted()}};
     return report;
 }
 

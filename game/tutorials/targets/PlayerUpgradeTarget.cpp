@@ -1,5 +1,10 @@
 #include "game/tutorials/targets/PlayerUpgradeTarget.h"
 
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+
 #include "game/tutorials/TutorialUIProvider.h"
 #include "game/tutorials/pointers/BlackoutDemonstrator.h"
 #include "game/tutorials/targets/TapTarget.h"
@@ -27,8 +32,15 @@ void PlayerUpgradeTarget::OnStart() {
         Complete();
         return;
     }
-    if (Engine::UI::Image* back = row->BackImage()) {
-        BlackoutDemonstrator::ShowBlackout(*back, kHoleScale, 0.0f);
+    // The window's close buttons stay open too: a player who cannot pay must be able to leave.
+    std::vector<Engine::UI::Image*> holes;
+    if (Engine::UI::Image* back = row->BackImage()) holes.push_back(back);
+    for (const Engine::Ref<UI::Buttons::MyButton>& close : view->CloseButtons()) {
+        const UI::Buttons::MyButton* button = close.Get();
+        if (button && button->GetSceneObject().IsActiveInHierarchy() && button->GetImage()) holes.push_back(button->GetImage());
+    }
+    if (!holes.empty()) {
+        BlackoutDemonstrator::ShowBlackout(holes, kHoleScale, 0.0f);
         _darkened = true;
     }
     if (TapTarget* tap = _tapTarget.Get()) {

@@ -1,7 +1,7 @@
 #pragma once
-// In the upgrades window: darkens the screen around one upgrade row and taps its buy button, until the
-// player buys any upgrade or closes the window. Completes at once when the window was never opened, so
-// a step cannot stall on it.
+// In the upgrades window: darkens the screen around one upgrade row (and the window's close buttons, so a
+// player who cannot pay can still leave) and taps its buy button, until the player buys any upgrade or
+// closes the window. Completes at once when the window was never opened, so a step cannot stall on it.
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
