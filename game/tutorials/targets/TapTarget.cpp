@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/camera/CameraProvider.h"
 #include "game/tutorials/pointers/HandUI.h"
 
@@ -21,6 +22,10 @@ Engine::Vector2 TapTarget::ScreenPoint(const Engine::Transform* transform, Engin
         const Engine::Camera* camera = Providers::CameraProvider::MainCamera();
         if (_settings.type == TapType::World && camera) {
             point = Engine::Vector2(camera->WorldToScreenPoint(position));
+        } else if (const auto* rect = transform->GetSceneObject().GetComponent<Engine::UI::RectTransform>()) {
+            // The middle of an interface element, wherever its pivot is: the hand taps the button, not its edge.
+            const auto corners = rect->GetWorldCorners();
+            point = Engine::Vector2((corners[0] + corners[2]) * 0.5f);
         } else {
             point = Engine::Vector2(position);
         }

@@ -26,7 +26,8 @@ public:
     void SetDestination(Engine::Transform* destination);
     void SetStartPoint(Engine::Transform* start);
 
-    // Where the hand goes for `transform` plus `offset`, in screen pixels.
+    // Where the hand goes for `transform` plus `offset`, in screen pixels: a world thing as the main camera
+    // sees it, an interface element's middle.
     Engine::Vector2 ScreenPoint(const Engine::Transform* transform, Engine::Vector2 offset) const;
 
     void OnStart() override;

@@ -133,8 +133,9 @@ void BuildHint(Engine::World& world, Transform& root) {
     RectTransform& rect = RectTransform::Of(panel);
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
-    rect.SetAnchoredPosition({0.0f, -330.0f});
-    rect.SetSizeDelta({940.0f, 130.0f});
+    // Under the counters and between the team strip and the window buttons, over the character's head.
+    rect.SetAnchoredPosition({0.0f, -640.0f});
+    rect.SetSizeDelta({640.0f, 170.0f});
     Engine::UI::CanvasGroup& group = AddSilentGroup(panel);
     Engine::UI::Image& back = AddImage(world, "Back", panel.GetTransform(), Engine::UI::SpriteShape::RoundedRectangle,
                                        kHintBackColor);
@@ -143,7 +144,7 @@ void BuildHint(Engine::World& world, Transform& root) {
     SceneObject& label = world.CreateObject("Text", &panel.GetTransform());
     RectTransform::Of(label).Stretch(24.0f, 8.0f, 24.0f, 8.0f);
     auto& text = label.AddComponent<Engine::UI::Text>();
-    text.SetFontSize(54);
+    text.SetFontSize(46);
     text.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     text.SetColor(kHintTextColor);
     text.SetRaycastTarget(false);

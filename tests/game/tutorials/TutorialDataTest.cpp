@@ -8,12 +8,15 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/AuthoringError.h"
 #include "engine/storage/JsonReader.h"
+#include "game/economy/buildings/UpgradeableObject.h"
+#include "game/economy/heaps/Heap.h"
 #include "game/gates/LevelGates.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/shell/LevelLayout.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialElement.h"
 #include "game/tutorials/targets/GpsArrowTarget.h"
+#include "game/tutorials/targets/HeapTarget.h"
 #include "game/tutorials/targets/OpenCageTarget.h"
 #include "game/tutorials/targets/TapTarget.h"
 #include "game/tutorials/templates/TutorialData.h"
@@ -117,7 +120,15 @@ TEST(TutorialData, TheFirstLevelsTutorialBuildsItsStepsInOrderWithTheirReference
     Engine::SceneObject& cageObject = scene.world.CreateObject("cage-1", &level.GetTransform());
     cageObject.SetActive(false);
     auto& cage = cageObject.AddComponent<Gameplay::Characters::PetCage>();
-    for (const char* id : {"aliens-near", "home"}) scene.world.CreateObject(id, &level.GetTransform());
+    for (const char* id : {"aliens-near", "home", "larder", "coins-near-home"}) scene.world.CreateObject(id, &level.GetTransform());
+    // The grinder with the parts the tutorial names: its build area, feed pad and product pile.
+    Engine::SceneObject& grinder = scene.world.CreateObject("grinder", &level.GetTransform());
+    grinder.SetActive(false);
+    grinder.AddComponent<Gameplay::Objects::UpgradeableObject>();
+    scene.world.CreateObject("BuildArea", &grinder.GetTransform());
+    Engine::SceneObject& model = scene.world.CreateObject("Model", &grinder.GetTransform());
+    scene.world.CreateObject("Feed0", &model.GetTransform());
+    auto& product = scene.world.CreateObject("Product", &model.GetTransform()).AddComponent<Gameplay::Heaps::Heap>();
     Engine::SceneObject& gate = Gameplay::Objects::LevelGates::Build(scene.world);
     gate.SetName("boss-gate");
     gate.GetTransform().SetParent(&level.GetTransform());
@@ -141,6 +152,11 @@ TEST(TutorialData, TheFirstLevelsTutorialBuildsItsStepsInOrderWithTheirReference
     const auto* open = steps[1]->GetComponent<OpenCageTarget>();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->Cage(), &cage);
+    bool watchesTheProduct = false;
+    for (const auto& step : steps) {
+        if (const auto* heap = step->GetComponent<HeapTarget>()) watchesTheProduct = watchesTheProduct || heap->Heap() == &product;
+    }
+    EXPECT_TRUE(watchesTheProduct) << "a path names a part of a level object";
 }
 
 TEST(TutorialData, AnIdNotPlacedBeforeTheTutorialIsAFaultNamingTheField) {

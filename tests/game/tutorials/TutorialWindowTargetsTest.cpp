@@ -68,8 +68,11 @@ TEST_F(WindowTargets, PlayerUpgradeDarkensItsRowAndCompletesOnAPurchaseOrAtOnceW
     ImageDemonstratorWithBlackout* overlay = BlackoutDemonstrator::Existing();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->IsShown());
-    ASSERT_EQ(overlay->Masks().size(), 1u);
-    EXPECT_EQ(overlay->Masks()[0]->GetSprite(), row.BackImage()->GetSprite()) << "the hole is the row's background";
+    const std::vector<Engine::UI::Image*> holes = overlay->Masks();
+    ASSERT_EQ(holes.size(), 2u) << "the row and the window's close button";
+    EXPECT_EQ(holes[0]->GetSprite(), row.BackImage()->GetSprite()) << "the first hole is the row's background";
+    const UI::Buttons::MyButton* close = manager->GetPlayerUpgradesView()->CloseButtons().at(0).Get();
+    EXPECT_EQ(holes[1]->GetSprite(), close->GetImage()->GetSprite()) << "a player who cannot pay can still leave";
     EXPECT_EQ(Hand()->TargetTransform(), &row.UpgradeButton()->GetTransform()) << "the hand taps the row's button";
 
     Give(ResourceType::Meat, 500);
