@@ -31,6 +31,7 @@
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/LevelBlock.h"
+#include "game/tutorials/templates/TutorialTemplate.h"
 #include "game/ui/templates/GameHudTemplate.h"
 
 namespace App {
@@ -60,6 +61,7 @@ void RegisterGameContent() {
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
+    Gameplay::Tutorials::TutorialTemplate::RegisterTemplates();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());
     const std::string name(Game::kGameServicesTemplate);

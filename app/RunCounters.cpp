@@ -22,6 +22,13 @@ using Gameplay::Characters::PetOwner;
 
 RunCounters::RunCounters() {
     _burstToken = PetCage::OnOpen.Subscribe([this](PetCage& cage) { CageBurst(cage); });
+    using UI::Windows::PurchaseEvents;
+    _purchaseTokens = {PurchaseEvents::OnUpgradeBought.Subscribe([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; }),
+                       PurchaseEvents::OnPetLevelUp.Subscribe([this] { ++_purchases.petLevelUps; }),
+                       PurchaseEvents::OnPetEvolved.Subscribe([this] { ++_purchases.evolutions; }),
+                       PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
+                       PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
+                       UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
     _areaToken = Gameplay::Objects::Area::OnAnyCleared.Subscribe([this](Gameplay::Objects::Area&) { ++_areasPaid; });
     _buildToken = Gameplay::Objects::UpgradeableObject::OnAnyBuild.Subscribe(
         [this](Gameplay::Objects::UpgradeableObject&) { ++_objectsBuilt; });
@@ -32,13 +39,6 @@ RunCounters::RunCounters() {
             const auto index = static_cast<size_t>(type);
             if (index < _earned.size()) _earned[index] += added;
         });
-    using UI::Windows::PurchaseEvents;
-    _purchaseTokens = {PurchaseEvents::OnUpgradeBought.Subscribe([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; }),
-                       PurchaseEvents::OnPetLevelUp.Subscribe([this] { ++_purchases.petLevelUps; }),
-                       PurchaseEvents::OnPetEvolved.Subscribe([this] { ++_purchases.evolutions; }),
-                       PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
-                       PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
-                       UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
 }
 
 long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
@@ -48,10 +48,6 @@ long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
 
 RunCounters::~RunCounters() {
     PetCage::OnOpen.Unsubscribe(_burstToken);
-    Gameplay::Objects::Area::OnAnyCleared.Unsubscribe(_areaToken);
-    Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
-    Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
-    Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
     using UI::Windows::PurchaseEvents;
     PurchaseEvents::OnUpgradeBought.Unsubscribe(_purchaseTokens[0]);
     PurchaseEvents::OnPetLevelUp.Unsubscribe(_purchaseTokens[1]);
@@ -59,6 +55,10 @@ RunCounters::~RunCounters() {
     PurchaseEvents::OnTeamCellBought.Unsubscribe(_purchaseTokens[3]);
     PurchaseEvents::OnPetToTeam.Unsubscribe(_purchaseTokens[4]);
     UI::Windows::InGameWindow::OnAnyOpened.Unsubscribe(_purchaseTokens[5]);
+    Gameplay::Objects::Area::OnAnyCleared.Unsubscribe(_areaToken);
+    Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
+    Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
+    Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
     for (auto& [cage, token] : _openingCages) {
         if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
     }

@@ -47,14 +47,6 @@ public:
     int BossesBeaten() const { return _bossesBeaten; }
     // Releases that emptied something: walking out of the circle empties an empty backpack again.
     int BackpackReleases() const { return _backpackReleases; }
-    // Pay-in areas paid off, buildings built and machine products made in play (loads count none).
-    int AreasPaid() const { return _areasPaid; }
-    int ObjectsBuilt() const { return _objectsBuilt; }
-    int ProductsMade() const { return _productsMade; }
-    // Loose resources the character's heap holder took, from the ground or from heaps.
-    int PickedUp() const { return _pickedUp; }
-    // Units added to the balance of a kind since the process started, whatever was spent.
-    long long Earned(Infrastructure::Enums::ResourceType type) const;
     // What was bought through the windows, and how many times a window opened.
     struct Purchases {
         int upgrades = 0;
@@ -65,6 +57,14 @@ public:
     };
     const Purchases& WindowPurchases() const { return _purchases; }
     int WindowsOpened() const { return _windowsOpened; }
+    // Pay-in areas paid off, buildings built and machine products made in play (loads count none).
+    int AreasPaid() const { return _areasPaid; }
+    int ObjectsBuilt() const { return _objectsBuilt; }
+    int ProductsMade() const { return _productsMade; }
+    // Loose resources the character's heap holder took, from the ground or from heaps.
+    int PickedUp() const { return _pickedUp; }
+    // Units added to the balance of a kind since the process started, whatever was spent.
+    long long Earned(Infrastructure::Enums::ResourceType type) const;
 
 private:
     void Follow(const Engine::World& world, Gameplay::Characters::PetOwner& owner);
@@ -91,13 +91,13 @@ private:
     int _rewardCagesOpened = 0;
     int _bossesBeaten = 0;
     int _backpackReleases = 0;
+    Purchases _purchases;
+    int _windowsOpened = 0;
     int _pickedUp = 0;
     int _areasPaid = 0;
     int _objectsBuilt = 0;
     int _productsMade = 0;
     std::array<long long, Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>().size()> _earned{};
-    Purchases _purchases;
-    int _windowsOpened = 0;
 };
 
 } // namespace App

@@ -89,16 +89,18 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["bossesBeaten"] = counters->BossesBeaten();
         report["aliensCaught"] = counters->AliensCaught();
         report["backpackReleases"] = counters->BackpackReleases();
+        const RunCounters::Purchases& bought = counters->WindowPurchases();
+        report["purchases"] = {{"upgrades", bought.upgrades}, {"petLevelUps", bought.petLevelUps},
+                               {"evolutions", bought.evolutions}, {"teamCells", bought.teamCells}, {"toTeam", bought.toTeam}};
+        report["windowsOpened"] = counters->WindowsOpened();
         report["earned"] = PerMember<Infrastructure::Enums::ResourceType>([counters](auto type) { return counters->Earned(type); });
         report["economy"]["areasPaid"] = counters->AreasPaid();
         report["economy"]["objectsBuilt"] = counters->ObjectsBuilt();
         report["economy"]["productsMade"] = counters->ProductsMade();
         report["economy"]["pickedUp"] = counters->PickedUp();
-        const RunCounters::Purchases& bought = counters->WindowPurchases();
-        report["purchases"] = {{"upgrades", bought.upgrades}, {"petLevelUps", bought.petLevelUps},
-                               {"evolutions", bought.evolutions}, {"teamCells", bought.teamCells}, {"toTeam", bought.toTeam}};
-        report["windowsOpened"] = counters->WindowsOpened();
     }
+    report["tutorial"] = {{"group", Infrastructure::Statistics::CurrentTutorialGroup()},
+                          {"completed", Infrastructure::Statistics::TutorialCompleted()}};
     return report;
 }
 

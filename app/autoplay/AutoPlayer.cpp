@@ -57,6 +57,7 @@ std::string_view AutoPlayer::PlanName(Plan plan) {
         case Plan::GoHome: return "home";
         case Plan::FightBoss: return "boss";
         case Plan::Heal: return "heal";
+        case Plan::FollowTutorial: return "tutorial";
     }
     return "wait";
 }
@@ -67,7 +68,17 @@ void AutoPlayer::Play(Engine::World& world) {
     _bosses.Look(world, _view.Owner());
     _finish.Look(world, _view.Owner());
     if (AnswerWindows(world)) return;
+    const TutorialGuide::Ask ask = _guide.Look(world);
     if (_shopper.Play(world, _hand, MayShop())) return;
+    if (ask.tapAt) {
+        StandStill(world);
+        const int frame = world.GetTime().frameCount;
+        if (frame >= _nextTapFrame) {
+            _nextTapFrame = frame + kTapEveryFrames;
+            _hand.Tap(world, *ask.tapAt);
+        }
+        return;
+    }
     const double now = world.GetTime().time;
     PetOwner* owner = _view.Owner();
     if (!owner || !Infrastructure::TouchInput::Active()) {
@@ -96,6 +107,11 @@ void AutoPlayer::Play(Engine::World& world) {
     ForgetPassedAliens(now);
     CollectHuntIgnored();
 
+    if (ask.walkTo) {
+        SwitchTo(Plan::FollowTutorial);
+        WalkTo(world, *ask.walkTo, TutorialGuide::kArrive);
+        return;
+    }
     const Plan plan = Choose(now);
     SwitchTo(plan);
     switch (_plan) {
@@ -104,7 +120,8 @@ void AutoPlayer::Play(Engine::World& world) {
         case Plan::GoHome:
         case Plan::Heal: GoHome(world, now); break;
         case Plan::FightBoss: FightBoss(world, now); break;
-        case Plan::Wait: StandStill(world); break;
+        case Plan::Wait:
+        case Plan::FollowTutorial: StandStill(world); break;
     }
 }
 
@@ -140,6 +157,8 @@ bool AutoPlayer::MayShop() const {
     // Standing in a cage fills it; a walk to one can wait for a purchase.
     if (_cage && _cage->IsFilling()) return false;
     if (_plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
+    // A new player shops where the tutorial leads, not on the side.
+    if (_guide.IsRunning()) return false;
     // A load on its way home goes there first.
     return !_homeward;
 }

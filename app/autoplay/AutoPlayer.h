@@ -14,7 +14,9 @@
 //   backpack has been emptied; then hunt again;
 // - the windows over play: a freed pet's window and an evolution's result are answered at once, and
 //   while nothing presses (no cage, no fight, no bite under way) it spends by tapping the HUD's
-//   UPGRADES and PETS buttons and the team strip's badged pets (WindowShopper).
+//   UPGRADES and PETS buttons and the team strip's badged pets (WindowShopper);
+// - the tutorial, as a new player follows it: the button its hand taps, and the place its arrow leads to
+//   before anything else, unless the step asks for what the plans above do anyway (TutorialGuide).
 // It never walks into a finish zone, which would end the level, nor hunts an alien beside one.
 // It uses no randomness and only game time, so a seeded run with fixed frames plays the same way.
 #include <optional>
@@ -26,6 +28,7 @@
 #include "app/autoplay/FinishGuard.h"
 #include "app/autoplay/JoystickHand.h"
 #include "app/autoplay/RouteSteering.h"
+#include "app/autoplay/TutorialGuide.h"
 #include "app/autoplay/WindowShopper.h"
 #include "engine/core/Ref.h"
 
@@ -41,7 +44,7 @@ namespace App {
 
 class AutoPlayer {
 public:
-    enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal };
+    enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal, FollowTutorial };
 
     static constexpr float kStandShare = 0.6f;             // of the reach: how close to an alien it stops
     static constexpr double kRefusedAfter = 3.0;           // s standing by an alien nobody attacks
@@ -89,6 +92,7 @@ private:
     FinishGuard _finish;
     JoystickHand _hand;
     RouteSteering _steering;
+    TutorialGuide _guide;
     WindowShopper _shopper;
     Plan _plan = Plan::Wait;
 

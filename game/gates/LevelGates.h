@@ -68,6 +68,7 @@ public:
     bool IsShowRunning() const { return _cameraRoutine.IsRunning(); }
     // The gate window was closed: the show's camera may return.
     void SetOpenComplete() { _openComplete = true; }
+    bool OpenComplete() const { return _openComplete; }
 
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Awake() override;

@@ -23,6 +23,15 @@ void MyAnalyticsManager::LevelRestart(bool gameScreen) {
     Engine::Log::Info(Engine::Format("Analytics - LevelRestart: gameScreen: {0}", gameScreen ? "True" : "False"));
 }
 
+void MyAnalyticsManager::TutorialStepStartEvent(std::string_view stepName, int stepNumber) {
+    Engine::Log::Info(Engine::Format("Analytics - TutorialStepStart: step: {0} number: {1}", std::string(stepName), stepNumber));
+}
+
+void MyAnalyticsManager::TutorialStepCompleteEvent(std::string_view stepName, int stepNumber) {
+    Engine::Log::Info(
+        Engine::Format("Analytics - TutorialStepComplete: step: {0} number: {1}", std::string(stepName), stepNumber));
+}
+
 void MyAnalyticsManager::DumpingMeatOnBaseEvent(bool isFull) {
     Engine::Log::Info(Engine::Format("Analytics - DumpingMeatOnBase: is full = {0}", isFull ? "True" : "False"));
 }

@@ -15,6 +15,9 @@ public:
     static void LevelWin(int score);
     static void LevelFailed(int progress, int score);
     static void LevelRestart(bool gameScreen);
+    // A tutorial step started or completed: its name and number.
+    static void TutorialStepStartEvent(std::string_view stepName, int stepNumber);
+    static void TutorialStepCompleteEvent(std::string_view stepName, int stepNumber);
     // A non-empty backpack was emptied at home; isFull: its load had reached the capacity.
     static void DumpingMeatOnBaseEvent(bool isFull);
 

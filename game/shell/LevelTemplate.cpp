@@ -7,6 +7,8 @@
 #include "game/shell/Level.h"
 #include "game/shell/LevelLayout.h"
 #include "game/shell/PlayerSpawner.h"
+#include "game/pets/owner/PetOwner.h"
+#include "game/tutorials/TutorialPlayerProvider.h"
 
 namespace Infrastructure {
 
@@ -63,6 +65,14 @@ Engine::SceneObject& LevelTemplate::Build(Engine::World& world, const LevelLayou
             }
         }
         spawner.Setup(parts);
+        // The level's tutorial follows the character this level's spawner makes.
+        const Engine::Ref<PlayerSpawner> source(spawner);
+        for (auto* provider : root.GetComponentsInChildren<Gameplay::Tutorials::TutorialPlayerProvider>(true)) {
+            provider->SetPlayerSource([source]() -> Gameplay::Characters::PetOwner* {
+                const PlayerSpawner* levelSpawner = source.Get();
+                return levelSpawner ? dynamic_cast<Gameplay::Characters::PetOwner*>(levelSpawner->PetOwnerComponent()) : nullptr;
+            });
+        }
         return root;
     });
 }

@@ -1,12 +1,13 @@
 // Five minutes of game time played by the built-in player, as a player would see them: pets freed
-// from cages, aliens caught, the backpack emptied at home into the balance, the boss beaten and its
-// reward cage freed, the level still going, and the next start of the game picking up the pets and the
-// balance where the run left them.
+// from cages, aliens caught, the backpack emptied at home into the balance, the tutorial followed to its
+// end, the boss beaten and its reward cage freed, the level still going, and the next start of the game
+// picking up the pets and the balance where the run left them, without the tutorial.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,12 @@ nlohmann::json Play(const std::filesystem::path& saves, const std::string& optio
     auto json = nlohmann::json::parse(stream, nullptr, false);
     EXPECT_FALSE(json.is_discarded()) << "no report from: " << command;
     return json;
+}
+
+// What the last run on `saves` wrote to its log.
+std::string Log(const std::filesystem::path& saves) {
+    std::ifstream stream(saves / "run.log");
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 int AllPets(const nlohmann::json& report) {
@@ -72,8 +79,13 @@ TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadBeatsTheBossAndTheNextStartKeep
         << "every cage opened, the rewards among them, gave a pet\n" << played.dump(2);
     EXPECT_EQ(played["level"]["index"], start["level"]["index"]) << "it kept out of the finish\n" << played.dump(2);
     EXPECT_EQ(played["level"]["window"], "game") << played.dump(2);
+    EXPECT_EQ(played["tutorial"]["completed"], true) << "it followed the tutorial to its end\n" << played.dump(2);
+    EXPECT_GE(played["purchases"]["upgrades"].get<int>(), 1) << "the tutorial's upgrade\n" << played.dump(2);
+    EXPECT_GE(played["economy"]["objectsBuilt"].get<int>(), 1) << "the tutorial's grinder\n" << played.dump(2);
 
-    const nlohmann::json next = Play(saves, "--seconds 1 --seed 2");
+    const nlohmann::json next = Play(saves, "--seconds 3 --seed 2");
+    EXPECT_EQ(next["tutorial"]["completed"], true) << next.dump(2);
+    EXPECT_EQ(Log(saves).find("Start Move"), std::string::npos) << "a finished tutorial does not come back";
     EXPECT_EQ(next["pets"], played["pets"]) << next.dump(2);
     EXPECT_EQ(next["balance"], played["balance"]) << next.dump(2);
     EXPECT_EQ(next["upgrades"], played["upgrades"]);

@@ -178,7 +178,10 @@ struct Progress {
     bool AtLeast(const Progress& other) const {
         return OwnerAtLeast(other) && BalanceAtLeast(other) && pets >= other.pets;
     }
-    bool MoreThan(const Progress& other) const { return AtLeast(other) && !other.AtLeast(*this); }
+    // Paying for a building lowers the balance: what only grows in play is the owner and the pets.
+    bool GrewFrom(const Progress& other) const {
+        return OwnerAtLeast(other) && pets >= other.pets && !(other.OwnerAtLeast(*this) && other.pets >= pets);
+    }
 };
 
 struct Kill {
@@ -205,7 +208,7 @@ TEST(KilledRun, ProgressMadeSecondsBeforeEachKillIsThereAfterTheRestart) {
         const nlohmann::json expected = Play(reference, options.str(), &referenceLines);
         ASSERT_TRUE(expected.contains("player")) << expected.dump();
         const Progress made = Progress::Of(expected);
-        EXPECT_TRUE(made.MoreThan(before)) << "the reference run made progress to keep\n" << expected.dump(2);
+        EXPECT_TRUE(made.GrewFrom(before)) << "the reference run made progress to keep\n" << expected.dump(2);
 
         RunningGame game({"--headless", "--autoplay", "--seed", std::to_string(kill.seed), "--seconds", "3600",
                           "--save-dir", saves.string()});
@@ -218,7 +221,7 @@ TEST(KilledRun, ProgressMadeSecondsBeforeEachKillIsThereAfterTheRestart) {
         const nlohmann::json restarted = Play(saves, "--seconds 1 --seed 1");
         ASSERT_TRUE(restarted.contains("player")) << restarted.dump();
         const Progress kept = Progress::Of(restarted);
-        EXPECT_TRUE(kept.AtLeast(made)) << "the restart lost what was made before the kill\nmade:\n"
+        EXPECT_TRUE(kept.OwnerAtLeast(made) && kept.pets >= made.pets) << "the restart lost what was made before the kill\nmade:\n"
                                         << expected.dump(2) << "\nafter the restart:\n" << restarted.dump(2);
         std::ifstream restartLog(saves / "run.log");
         const std::string restartText((std::istreambuf_iterator<char>(restartLog)), std::istreambuf_iterator<char>());

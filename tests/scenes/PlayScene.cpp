@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AuthoredData.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/economy/ResourceHandler.h"
@@ -31,6 +32,9 @@ void PlayScene::SetUp() {
     _pixels = _window.DrawableSize();
 
     Gameplay::Resources::ResourceHandler::ResetEntries();
+    // The pictures of play without the first-time tutorial's hand and hint over them; the tutorial's own
+    // pictures clear this in PrepareStore.
+    Engine::PlayerPrefs::SetInt("TutorialCompleted", 1);
     PrepareStore();
     Engine::Random::InitState(7);
     Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");

@@ -47,7 +47,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Before SetUp: what the store holds when the game starts (a second run, pets saved).
+    // Before SetUp: what the store holds when the game starts (a second run, pets saved). The tutorial
+    // counts as finished unless this says otherwise.
     virtual void PrepareStore() {}
 
     void Step(int frames = 1);

@@ -58,16 +58,16 @@ TEST(LevelFlowConfig, WrongFieldsStopTheLoadNamingTheField) {
 }
 
 namespace {
-// The shipped levels place alien areas, cages, a home circle, a boss door, coin spawners, machines, a larder and
-// upgrade areas; the level flow needs only that something stands there.
+// The shipped levels place alien areas, cages, a home circle, a boss door, gates, coin spawners, machines, a
+// larder, upgrade areas and a tutorial; the level flow needs only that something stands there.
 class AreaStandIn : public Engine::Component, public Infrastructure::ILevelParameters {
 public:
     void ReadLevelParameters(const Engine::JsonReader&) override {}
 };
 
 void RegisterAreaStandIn() {
-    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor", "LevelGate",
-                             "FallResourcesSpawner", "MeatGrinder", "MeatMarket", "Larder", "UpgradeArea"}) {
+    for (const char* name : {"AlienArea", "BossAlienArea", "PetCage", "BaseHouse", "BossDoor", "LevelGate", "FallResourcesSpawner",
+                             "MeatGrinder", "MeatMarket", "Larder", "UpgradeArea", "Tutorial"}) {
         Engine::Templates::Register(name, [name](Engine::World& world) -> Engine::SceneObject& {
             Engine::SceneObject& standIn = world.CreateObject(name);
             standIn.AddComponent<AreaStandIn>();
