@@ -44,7 +44,7 @@ Json AuthoredData::Load(std::string_view relativePath) {
     if (stream.bad()) throw AuthoringError(Format("{0}: cannot be read", file.string()));
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {   // a syntax fault, or a number beyond a float ("1e39")
         throw AuthoringError(Format("{0}: malformed JSON: {1}", file.string(), WithoutIdentifier(error.what())));
     }
 }
