@@ -1,7 +1,9 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -15,6 +17,16 @@ namespace {
 
 using Engine::InputEventType;
 
+// A field of the wrong type or beyond its range is the script's fault, never a value to convert.
+bool IsInt(const nlohmann::json& value) {
+    return value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+           value <= std::numeric_limits<int>::max();
+}
+
+bool IsCoordinate(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool ParseEntry(const nlohmann::json& item, size_t index, std::vector<InputScript::Entry>& entries, std::string& error) {
     const std::string where = "entry " + std::to_string(index) + ": ";
     if (!item.is_object()) {
@@ -26,7 +38,7 @@ bool ParseEntry(const nlohmann::json& item, size_t index, std::vector<InputScrip
         if (!item["time"].is_number()) { error = where + "\"time\" must be a number"; return false; }
         entry.time = item["time"].get<double>();
     } else if (item.contains("frame")) {
-        if (!item["frame"].is_number_integer()) { error = where + "\"frame\" must be an integer"; return false; }
+        if (!IsInt(item["frame"])) { error = where + "\"frame\" must be an integer"; return false; }
         entry.frame = item["frame"].get<int>();
     } else {
         error = where + "needs \"time\" or \"frame\"";
@@ -47,13 +59,23 @@ bool ParseEntry(const nlohmann::json& item, size_t index, std::vector<InputScrip
         return false;
     }
     entry.event.type = found->second;
+    if (item.contains("pointer") && !IsInt(item["pointer"])) {
+        error = where + "\"pointer\" must be an integer";
+        return false;
+    }
+    for (const char* axis : {"x", "y"}) {
+        if (item.contains(axis) && !IsCoordinate(item[axis])) {
+            error = where + "\"" + axis + "\" must be a number";
+            return false;
+        }
+    }
     entry.event.pointerId = item.value("pointer", 0);
     entry.event.position = {item.value("x", 0.0f), item.value("y", 0.0f)};
     if (item.contains("key")) {
         const auto& key = item["key"];
         if (key.is_string() && key.get<std::string>().size() == 1) {
             entry.event.key = static_cast<unsigned char>(key.get<std::string>()[0]);
-        } else if (key.is_number_integer()) {
+        } else if (IsInt(key)) {
             entry.event.key = key.get<int>();
         } else {
             error = where + "\"key\" must be one character or a key code";

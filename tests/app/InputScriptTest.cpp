@@ -33,6 +33,10 @@ TEST(InputScript, RejectsMalformedScriptsWithAReason) {
     const char* bad[] = {
         "not json", R"({"type": "down"})", R"([{"type": "down"}])", R"([{"time": 1, "type": "jump"}])",
         R"([{"time": "soon", "type": "down"}])", R"([{"frame": 1, "type": "key", "key": "ctrl"}])",
+        R"([{"time": 1, "type": "down", "x": "left"}])", R"([{"time": 1, "type": "down", "y": null}])",
+        R"([{"time": 1, "type": "down", "pointer": "a"}])", R"([{"time": 1, "type": "down", "pointer": 1e19}])",
+        R"([{"time": 1, "type": "down", "x": 1e39}])", R"([{"frame": 4294967297, "type": "down"}])",
+        R"([{"frame": 1, "type": "keydown", "key": 2147483648}])",
     };
     for (const char* text : bad) {
         std::string error;

@@ -60,6 +60,13 @@ TEST_F(AuthoredDataTest, MalformedDocumentStopsTheLoadWithItsPosition) {
     }
 }
 
+TEST_F(AuthoredDataTest, NumberBeyondAFloatStopsTheLoadNamingTheFile) {
+    _folder.Write("level.json", R"({"position": [0, 1e39, 0]})");
+    const std::string message = MessageOf("level.json");
+    EXPECT_TRUE(message.starts_with(_folder.File("level.json").string() + ": ")) << message;
+    EXPECT_NE(message.find("1e39"), std::string::npos) << message;
+}
+
 TEST_F(AuthoredDataTest, WrongFieldNamesTheFileAndThePointer) {
     _folder.Write("levels/level1.json", R"({"cages": [{"index": 0}, {"index": "one"}]})");
     const auto readCages = [] {
