@@ -107,7 +107,7 @@ void AutoPlayer::Play(Engine::World& world) {
     ForgetPassedAliens(now);
     CollectHuntIgnored();
 
-    if (ask.walkTo) {
+    if (ask.walkTo && FollowsGuide(*ask.walkTo, now)) {
         SwitchTo(Plan::FollowTutorial);
         WalkTo(world, *ask.walkTo, TutorialGuide::kArrive);
         return;
@@ -203,6 +203,23 @@ AutoPlayer::Plan AutoPlayer::Choose(double now) {
         _homeward = full || nothingFits || idle;
     }
     return _homeward ? Plan::GoHome : Plan::Hunt;
+}
+
+// A step that waits at its goal for what the player has not got (meat to bank, aliens to feed) would
+// hold it there for good: after a while at the goal it plays on and comes back later, as a person would.
+bool AutoPlayer::FollowsGuide(Engine::Vector3 goal, double now) {
+    if (now < _guideIgnoredUntil) return false;
+    const bool there = FlatDistance(_view.CharacterPosition(), goal) <= TutorialGuide::kArrive + kGuideArriveSlack;
+    if (!there) {
+        _atGuideGoalSince = -1.0;
+        return true;
+    }
+    if (_atGuideGoalSince < 0.0) _atGuideGoalSince = now;
+    if (now - _atGuideGoalSince < kGuideWaitAtGoal) return true;
+    Engine::Log::Info("[AutoPlay] the tutorial's step waits for more than it has: playing on");
+    _atGuideGoalSince = -1.0;
+    _guideIgnoredUntil = now + kGuidePlayOnFor;
+    return false;
 }
 
 std::optional<AutoPlayer::Plan> AutoPlayer::ChooseForBoss(Alien& boss) {

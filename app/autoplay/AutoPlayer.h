@@ -46,6 +46,9 @@ class AutoPlayer {
 public:
     enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal, FollowTutorial };
 
+    static constexpr double kGuideWaitAtGoal = 8.0;        // s standing at a tutorial goal before playing on
+    static constexpr double kGuidePlayOnFor = 25.0;        // s of play before following the tutorial again
+    static constexpr float kGuideArriveSlack = 1.0f;       // world units around a goal that count as there
     static constexpr float kStandShare = 0.6f;             // of the reach: how close to an alien it stops
     static constexpr double kRefusedAfter = 3.0;           // s standing by an alien nobody attacks
     static constexpr double kIgnoreFor = 12.0;             // s an alien that was not attacked is passed over
@@ -75,6 +78,7 @@ private:
     void GoHome(Engine::World& world, double now);
     void FightBoss(Engine::World& world, double now);
     // Fight the living boss, heal for it, bank the load for its body first, or none of those.
+    bool FollowsGuide(Engine::Vector3 goal, double now);
     std::optional<Plan> ChooseForBoss(Gameplay::Characters::Alien& boss);
     bool IsReadyFor(const Gameplay::Characters::Alien& boss) const;
     Gameplay::Characters::PetCage* NextCage(Engine::Vector3 from) const;
@@ -99,6 +103,8 @@ private:
     Engine::Ref<UI::SceneUI> _sceneUI;
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;   // the character this play belongs to
     int _nextTapFrame = 0;
+    double _atGuideGoalSince = -1.0;
+    double _guideIgnoredUntil = -1.0;
 
     Engine::Ref<Gameplay::Characters::PetCage> _cage;
     double _cageSince = 0.0;

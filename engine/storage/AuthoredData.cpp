@@ -77,11 +77,11 @@ Json AuthoredData::Load(std::string_view relativePath) {
     if (stream.bad()) throw AuthoringError(Format("{0}: cannot be read", file.string()));
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw AuthoringError(Format("{0}: malformed JSON: {1}", file.string(), WithoutIdentifier(error.what())));
     } catch (const Json::out_of_range&) {
         // A valid number too large for a float (1e308): read again at double precision, so the field
         // that holds it is named when it is read.
+    } catch (const Json::exception& error) {   // a syntax fault
+        throw AuthoringError(Format("{0}: malformed JSON: {1}", file.string(), WithoutIdentifier(error.what())));
     }
     try {
         return ToFloatNumbers(nlohmann::ordered_json::parse(text));

@@ -203,7 +203,8 @@ bool JsonReader::ReadInteger(std::int64_t& value, std::int64_t minimum, std::int
             Fail(Format("expected an integer, found {0}", DumpRecord(*_node)));
             return false;
         }
-        inRange = number >= static_cast<double>(minimum) && number <= static_cast<double>(maximum);
+        // A 64-bit maximum rounds up to 2^63 as a double, one past the range: compare against the next whole number.
+        inRange = number >= static_cast<double>(minimum) && number < static_cast<double>(maximum) + 1.0;
         value = inRange ? static_cast<std::int64_t>(number) : 0;
     } else {
         Fail(Format("expected an integer, found {0}", Describe(*_node)));

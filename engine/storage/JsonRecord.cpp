@@ -84,6 +84,34 @@ void Write(const Json& value, std::string& out) {
     }
 }
 
+// The game's records nest a few levels. A damaged text nested thousands deep would overflow the stack of every
+// recursive walk over its document (Write above among them), so it reads as invalid before it is parsed.
+constexpr int kMaxRecordDepth = 64;
+
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (character == '\\') {
+                escaped = true;
+            } else if (character == '"') {
+                inString = false;
+            }
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > limit) return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string DumpRecord(const Json& record) {
@@ -93,6 +121,11 @@ std::string DumpRecord(const Json& record) {
 }
 
 std::optional<Json> ParseRecord(std::string_view text, std::string_view what) {
+    if (NestsDeeperThan(text, kMaxRecordDepth)) {
+        Log::Warning(Format("[JsonRecord] {0} nests deeper than {1} levels ({2} characters); treated as absent", what,
+                            kMaxRecordDepth, text.size()));
+        return std::nullopt;
+    }
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) {
         Log::Warning(Format("[JsonRecord] {0} is not valid JSON ({1} characters); treated as absent", what,

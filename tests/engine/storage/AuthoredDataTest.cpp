@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 namespace {
@@ -58,6 +60,18 @@ TEST_F(AuthoredDataTest, MalformedDocumentStopsTheLoadWithItsPosition) {
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
     }
+}
+
+TEST_F(AuthoredDataTest, NumberBeyondAFloatIsRefusedByTheFieldThatHoldsIt) {
+    _folder.Write("level.json", R"({"position": [0, 1e39, 0]})");
+    std::string message;
+    try {
+        std::vector<float> position;
+        AuthoredData::Open("level.json").Read("position", position);
+    } catch (const Engine::AuthoringError& error) {
+        message = error.what();
+    }
+    EXPECT_TRUE(message.starts_with(_folder.File("level.json").string() + ": /position")) << message;
 }
 
 TEST_F(AuthoredDataTest, WrongFieldNamesTheFileAndThePointer) {

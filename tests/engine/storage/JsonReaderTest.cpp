@@ -121,6 +121,8 @@ const FaultCase kFaultCases[] = {
      "pets.json: /level: expected an integer, found 1234567.5"},
     {R"({"level": 3000000000})", [](const JsonReader& r) { int v; r.Read("level", v); },
      "pets.json: /level: expected an integer from -2147483648 to 2147483647, found 3000000000"},
+    {R"({"total": 9223372036854775807.0})", [](const JsonReader& r) { std::int64_t v; r.Read("total", v); },
+     "pets.json: /total: expected an integer from -9223372036854775808 to 9223372036854775807, found 9.223372e+18"},
     {R"({"count": -1})", [](const JsonReader& r) { uint8_t v; r.Read("count", v); },
      "pets.json: /count: expected an integer from 0 to 255, found -1"},
     {R"({"enabled": 1})", [](const JsonReader& r) { bool v; r.Read("enabled", v); },

@@ -107,4 +107,17 @@ TEST(ParseRecord, TextThatDoesNotParseIsAbsentWithOneLogLine) {
     }
 }
 
+// Dumping such a document (as a skipped saved pet's log line does) recursed once per level off the stack.
+TEST(ParseRecord, TextNestedDeeperThanAnyRecordIsAbsent) {
+    constexpr int kDepth = 200000;
+    const std::string deep = R"({"TeamPets":[)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}";
+    Engine::ScopedLogCapture log;
+    EXPECT_FALSE(ParseRecord(deep, "saved pets").has_value());
+    EXPECT_EQ(log.Count("nests deeper than 64 levels"), 1);
+
+    const std::string shallow = std::string(64, '[') + R"("[[{\"[")" + std::string(64, ']');
+    ASSERT_TRUE(ParseRecord(shallow, "brackets in a string").has_value());
+    EXPECT_EQ(DumpRecord(*ParseRecord(shallow, "again")), shallow);
+}
+
 } // namespace
