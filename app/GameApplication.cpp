@@ -6,14 +6,18 @@
 #include <optional>
 #include <thread>
 
+#include "app/AuthoredDataDigest.h"
+#include "app/BuildVersion.h"
 #include "app/FrameScreenshot.h"
 #include "app/GameContent.h"
 #include "app/InputScript.h"
 #include "app/LevelChoice.h"
 #include "app/QuitSignals.h"
+#include "app/Replay.h"
 #include "app/RunCounters.h"
 #include "app/RunReport.h"
 #include "app/RunSeed.h"
+#include "app/SessionRecorders.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -69,13 +73,16 @@ struct Session {
     bool headless = false;
     bool fixedFrames = false;   // offscreen and screenshot runs step 1/60 s, so pictures are repeatable
     Engine::PreferenceStore* store = nullptr;
+    SessionRecorders recorders;
 };
 
 void StepFrame(Engine::World& world, Session& session, float frameTime) {
     if (session.script) session.script->InjectDue(world);
     if (session.autoPlayer) session.autoPlayer->Play(world);
+    session.recorders.Capture(world);
     world.Step(frameTime);
     session.counters.Observe(world);
+    session.recorders.Observe(world, session.counters);
     // After the frame, so a change worth keeping made anywhere in it goes with this flush.
     if (session.store) session.store->FlushIfDue(world.GetTime().unscaledTime);
 }
@@ -131,22 +138,36 @@ bool OpenWindow(Session& session) {
 
 } // namespace
 
-int RunGame(const LaunchOptions& options) {
-    Session session{options, std::nullopt, std::nullopt, std::nullopt, {}, {}, {}, {}, options.headless, false};
-    if (options.autoplay) session.autoPlayer.emplace();
-    if (options.screenshot) session.screenshot.emplace(*options.screenshot, options.atFrame);
-    if (options.script) {
+int RunGame(const LaunchOptions& given) {
+    std::optional<InputScript> script;
+    if (given.script) {
         std::string error;
-        session.script = InputScript::Load(*options.script, error);
-        if (!session.script) {
+        script = InputScript::Load(*given.script, error);
+        if (script) error = ReplayRefusal(given, *script);
+        if (!error.empty()) {
             Engine::Log::Error("[Leashbound] Bad input script: " + error);
             return 2;
         }
     }
+    // A recording plays with its own seed, level and length unless the command line says otherwise.
+    const LaunchOptions options = script ? ReplayOptions(given, *script) : given;
+    Session session{options, std::move(script), std::nullopt, std::nullopt, {}, {}, {}, {}, options.headless, false, nullptr, {}};
+    if (options.autoplay) session.autoPlayer.emplace();
+    if (options.screenshot) session.screenshot.emplace(*options.screenshot, options.atFrame);
+    // Frames that a replay can repeat exactly, in a window too.
+    if (options.record || (session.script && session.script->Header())) session.fixedFrames = true;
 
     const std::uint64_t seed = RunSeed(options);
     Engine::Random::InitSeed(seed);
     Engine::AuthoredData::SetRoot(options.assetsDir.value_or(LEASHBOUND_ASSETS_DIR));
+    const bool replaysRecording = session.script && session.script->Header();
+    const std::string dataDigest =
+        options.record || replaysRecording ? AuthoredDataDigest(Engine::AuthoredData::Root()) : std::string();
+    if (replaysRecording) {
+        if (const std::string warning = ReplayWarning(*session.script, BuildVersion(), dataDigest); !warning.empty()) {
+            Engine::Log::Warning(warning);
+        }
+    }
     try {
         // Checked before the save store keeps the index for later runs.
         const std::string levelRefusal = options.level ? CheckLevelIndex(*options.level, AuthoredLevelCount()) : "";
@@ -165,7 +186,14 @@ int RunGame(const LaunchOptions& options) {
     auto store = Engine::PreferenceStore::Open(device.SaveFolder() / "preferences.db");
     Engine::PreferenceStore::SetCurrent(store.get());
     session.store = store.get();
-    if (options.level) Infrastructure::Statistics::SetCurrentLevelIndex(*options.level);
+    // Only a change is written, so a replay that names the level the store already holds leaves the store as it was.
+    if (options.level && *options.level != Infrastructure::Statistics::CurrentLevelIndex()) {
+        Infrastructure::Statistics::SetCurrentLevelIndex(*options.level);
+    }
+    if (!session.recorders.Start(options, seed, dataDigest)) {
+        Engine::PreferenceStore::SetCurrent(nullptr);
+        return 1;
+    }
 
     if (!session.headless && !OpenWindow(session)) {
         if (options.screenshot) return 1;
@@ -186,6 +214,7 @@ int RunGame(const LaunchOptions& options) {
         if (QuitSignals::Received()) Engine::Log::Info(std::string("[Leashbound] Quitting on ") + QuitSignals::SignalName());
         const nlohmann::ordered_json report = BuildRunReport(world, &session.counters, seed);
         if (session.screenshot && session.screenshot->Status(world.GetTime().frameCount) != 0) status = 1;
+        if (!session.recorders.Finish(world)) status = 1;
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
         if (world.AuthoringFault()) {

@@ -26,6 +26,16 @@ bool ParseSeconds(const std::string& text, double& value) {
     }
 }
 
+std::string CheckRecordingOptions(const LaunchOptions& options) {
+    if (options.timelineEvery && !options.timeline) {
+        return "--timeline-every sets how often --timeline writes: add --timeline FILE";
+    }
+    if (options.record && options.script && options.record->lexically_normal() == options.script->lexically_normal()) {
+        return "--record and --script name the same file: the recording would overwrite the events it replays";
+    }
+    return {};
+}
+
 // Options that are fine alone but cannot work together.
 std::string CheckCombinations(const LaunchOptions& options, bool atFrameGiven) {
     if (options.screenshot && options.headless) {
@@ -54,10 +64,15 @@ std::string Usage() {
            "  --level N            start at level index N (0 is the first level; kept for later runs)\n"
            "  --report FILE        write a JSON summary of the game's state at exit\n"
            "  --assets-dir DIR     read authored data from DIR\n"
-           "  --script FILE        replay the timed input events in FILE (a JSON list in time order, see README)\n"
+           "  --script FILE        replay the timed input events in FILE (a JSON list in time order, or a\n"
+           "                       --record recording: its seed, level and length unless given here; see README)\n"
            "  --screenshot FILE    save the frame given by --at-frame as a PNG (offscreen without a display)\n"
            "  --at-frame N         the frame --screenshot saves, 1 being the first (default 1); the run stops\n"
            "                       after it unless --frames or --seconds say otherwise\n"
+           "  --record FILE        write every input event of the session (touches, keys, the built-in player's\n"
+           "                       touches) with its frame, the seed and the level, replayable with --script FILE\n"
+           "  --timeline FILE      write the report as one JSON line every --timeline-every game seconds\n"
+           "  --timeline-every S   seconds of game time between --timeline lines (default 10)\n"
            "  --help               show this text\n"
            "Exit status: 0 when the run went well; 1 when the game could not run or a file could not be written\n"
            "(wrong authored data, a missing folder, a full disk, a screenshot frame the run never reached);\n"
@@ -85,6 +100,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
         {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; atFrameGiven = true; return true; }},
+        {"--record", [&](const std::string& v) { options.record = v; return !v.empty(); }},
+        {"--timeline", [&](const std::string& v) { options.timeline = v; return !v.empty(); }},
+        {"--timeline-every", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s <= 0) return false; options.timelineEvery = s; return true; }},
     };
 
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -110,6 +128,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     }
     if (options.realtime && !options.headless) options.realtime = false;   // a window always runs in real time
     result.error = CheckCombinations(options, atFrameGiven);
+    if (result.error.empty()) result.error = CheckRecordingOptions(options);
     return result;
 }
 

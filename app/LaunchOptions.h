@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;       // timed input events to replay
     std::optional<std::filesystem::path> screenshot;   // PNG of the frame --at-frame
     int atFrame = 1;                                   // the first frame is 1; never past --frames
+    std::optional<std::filesystem::path> record;       // the session's input events, replayable with --script
+    std::optional<std::filesystem::path> timeline;     // report snapshots over game time, JSON lines
+    std::optional<double> timelineEvery;               // game seconds between snapshots; absent: the default
 };
 
 struct ParseResult {

@@ -23,6 +23,12 @@ std::string CheckOutputFiles(const LaunchOptions& options) {
     if (options.report) {
         if (std::string error = CheckOutputFile(*options.report, "report"); !error.empty()) return error;
     }
+    if (options.record) {
+        if (std::string error = CheckOutputFile(*options.record, "recording"); !error.empty()) return error;
+    }
+    if (options.timeline) {
+        if (std::string error = CheckOutputFile(*options.timeline, "timeline"); !error.empty()) return error;
+    }
     if (options.screenshot) return CheckOutputFile(*options.screenshot, "screenshot");
     return {};
 }

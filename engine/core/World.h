@@ -98,6 +98,8 @@ public:
     void Step(float unscaledDeltaTime);
     // Queued for the next frame, in order.
     void InjectInput(const InputEvent& event) { _pendingInput.push_back(event); }
+    // What the next frame will read, whoever injected it; a recording reads it before the step.
+    const std::vector<InputEvent>& PendingInput() const { return _pendingInput; }
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Input& GetInput() { return _input; }

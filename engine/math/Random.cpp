@@ -9,10 +9,21 @@ RandomGenerator& Global() {
     return generator;
 }
 
+// Kept apart from the simulation's stream for any seed, the seed 0 included.
+constexpr std::uint64_t kEffectsSeedMix = 0xE77EC75E77EC75ull;
+
+RandomGenerator& EffectsGenerator() {
+    static RandomGenerator generator(kEffectsSeedMix);
+    return generator;
+}
+
 } // namespace
 
-void Random::InitState(int seed) { Global().InitState(static_cast<std::uint32_t>(seed)); }
-void Random::InitSeed(std::uint64_t seed) { Global().InitState(seed); }
+void Random::InitState(int seed) { InitSeed(static_cast<std::uint32_t>(seed)); }
+void Random::InitSeed(std::uint64_t seed) {
+    Global().InitState(seed);
+    EffectsGenerator().InitState(seed ^ kEffectsSeedMix);
+}
 RandomGenerator::State Random::GetState() { return Global().GetState(); }
 void Random::SetState(const RandomGenerator::State& state) { Global().SetState(state); }
 
@@ -24,5 +35,7 @@ Vector3 Random::InsideUnitSphere() { return Global().InsideUnitSphere(); }
 Vector3 Random::OnUnitSphere() { return Global().OnUnitSphere(); }
 
 std::uint32_t Random::NextSeed() { return Global().NextUInt(); }
+
+RandomGenerator& Random::Effects() { return EffectsGenerator(); }
 
 } // namespace Engine

@@ -202,7 +202,7 @@ void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
 }
 
 void ParticleSystem::Awake() {
-    if (!_seeded) SetRandomSeed(Random::NextSeed());
+    if (!_seeded) SetRandomSeed(Random::Effects().NextUInt());
     EnsureBuffer();
     GetWorld().System<ParticleSystemManager>().Register(*this);
 }

@@ -56,8 +56,8 @@ public:
     int GetCapacity() const { return static_cast<int>(_particles.size()); }
     Vector3 WorldPosition(const Particle& particle) const;
 
-    // Start values and shapes come from its own stream, seeded from Random at creation, so an
-    // effect draws nothing from gameplay's Random while it plays.
+    // Start values and shapes come from its own stream, seeded from the effects' stream at
+    // creation, so an effect draws nothing from the simulation's Random while it plays.
     void SetRandomSeed(std::uint32_t seed);
 
     // One step of `deltaTime` seconds (game or real time, as the settings say); the manager calls it.

@@ -99,10 +99,10 @@ Vector4 ReadStart(const TweenRecord& record) {
 
 // `back` turned by up to maxDegrees either way about a random axis across it.
 Vector3 TurnAway(Vector3 back, float maxDegrees) {
-    Vector3 axis = Normalized(glm::cross(back, Random::OnUnitSphere()));
+    Vector3 axis = Normalized(glm::cross(back, Random::Effects().OnUnitSphere()));
     if (axis == Vectors::Zero) axis = Normalized(glm::cross(back, Vectors::Up));
     if (axis == Vectors::Zero) axis = Vectors::Right;
-    return Rotate(AngleAxis(Random::Range(-maxDegrees, maxDegrees), axis), back);
+    return Rotate(AngleAxis(Random::Effects().Range(-maxDegrees, maxDegrees), axis), back);
 }
 
 // Each point swings roughly back across the start, shrinking towards the end when fading out.
@@ -110,7 +110,7 @@ void BuildShake(TweenRecord& record) {
     const int segments = std::max(2, static_cast<int>(static_cast<double>(record.count) * ToSeconds(record.duration)));
     const Vector3 strength = Xyz(record.value);
     record.shakePoints.assign(static_cast<size_t>(segments) + 1, Vectors::Zero);
-    Vector3 direction = Random::OnUnitSphere();
+    Vector3 direction = Random::Effects().OnUnitSphere();
     for (int i = 1; i < segments; ++i) {
         if (i > 1) direction = TurnAway(-direction, record.power);
         const float scale = record.fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(segments) : 1.0f;

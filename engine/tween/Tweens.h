@@ -96,7 +96,8 @@ Tween PunchRotation(Transform& transform, Vector3 punch, float duration, int vib
 // ---- shakes: random offsets of up to `strength` (per axis with a vector; degrees for rotation),
 // `vibrato` a second, each turning up to `randomness` degrees away from straight back across the
 // start; with fadeOut they shrink towards the end. Always ends at the start value. The offsets
-// come from Random, so a seeded run shakes the same.
+// come from the effects' stream (Random::Effects), so a seeded run shakes the same and a shake
+// never moves the simulation's stream.
 Tween ShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                     float randomness = 90.0f, bool fadeOut = true);
 Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,

@@ -34,6 +34,15 @@ TEST(LaunchOptions, ReadsTheScreenshotFrameAndEveryBitOfTheSeed) {
     EXPECT_FALSE(ParseLaunchOptions({"--headless"}).options.seed) << "no seed given: the run draws one";
 }
 
+TEST(LaunchOptions, ReadsTheRecordingAndTimelineFiles) {
+    const auto result = ParseLaunchOptions({"--record", "session.json", "--timeline", "t.jsonl", "--timeline-every", "0.5"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.record->string(), "session.json");
+    EXPECT_EQ(result.options.timeline->string(), "t.jsonl");
+    EXPECT_DOUBLE_EQ(*result.options.timelineEvery, 0.5);
+    EXPECT_FALSE(ParseLaunchOptions({"--timeline", "t.jsonl"}).options.timelineEvery) << "absent: the default interval";
+}
+
 struct BadCommandLine {
     std::vector<std::string> arguments;
     const char* message;   // a fragment of the refusal
@@ -58,6 +67,12 @@ TEST(LaunchOptions, RefusesBadOptionsValuesAndCombinationsWithAReason) {
         {{"--headless", "--screenshot", "a.png"}, "drop --headless"},
         {{"--screenshot", "a.png", "--frames", "10", "--at-frame", "50"}, "the run ends at frame 10"},
         {{"--screenshot", "a.png", "--frames", "10", "--at-frame", "11"}, "the run ends at frame 10"},
+        {{"--record", ""}, "for --record"},
+        {{"--timeline", "t.jsonl", "--timeline-every", "0"}, "bad value '0' for --timeline-every"},
+        {{"--timeline", "t.jsonl", "--timeline-every", "-1"}, "for --timeline-every"},
+        {{"--timeline", "t.jsonl", "--timeline-every", "inf"}, "for --timeline-every"},
+        {{"--timeline-every", "5"}, "add --timeline FILE"},
+        {{"--script", "a/../s.json", "--record", "s.json"}, "name the same file"},
     };
     for (const auto& [arguments, message] : cases) {
         const auto result = ParseLaunchOptions(arguments);

@@ -126,14 +126,14 @@ Engine::Routine ResourceView::AddResourceCountCor(ResourceViewElement* element, 
         icon.SetColor(ResourceIconColorOf(element->Type()));
         Engine::Transform& transform = icon.GetTransform();
         transform.SetLocalScale(Engine::Vector3(0.0f));
-        const Engine::Vector2 offset = Engine::Random::InsideUnitCircle() * _settings.randomRadius;
+        const Engine::Vector2 offset = Engine::Random::Effects().InsideUnitCircle() * _settings.randomRadius;
         if (aroundPanel) {
             transform.SetLocalPosition({offset.x, offset.y, 0.0f});
         } else {
             transform.SetPosition({screenPosition.x + offset.x, screenPosition.y + offset.y, screenPosition.z});
         }
         icon.GetSceneObject().SetActive(true);
-        const float delay = index == 0 ? 0.0f : Engine::Random::Range(0.1f, 0.25f);
+        const float delay = index == 0 ? 0.0f : Engine::Random::Effects().Range(0.1f, 0.25f);
         const int amount = split.AmountOf(index);
         const bool isLast = index == split.icons - 1;
         Engine::Tweens::CreateSequence()

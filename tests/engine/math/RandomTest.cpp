@@ -126,6 +126,26 @@ TEST(RandomRange, FloatRangesReachBothEnds) {
     }
 }
 
+TEST(Random, TheEffectsStreamIsSeededWithTheGameButNeverMovesIt) {
+    Random::InitSeed(99);
+    const auto untouched = DrawMixture();
+
+    Random::InitSeed(99);
+    std::vector<float> effects;
+    for (int i = 0; i < 50; ++i) effects.push_back(Random::Effects().Range(0.0f, 1.0f));
+    EXPECT_EQ(DrawMixture(), untouched) << "effects drew from the simulation's stream";
+
+    Random::InitSeed(99);
+    std::vector<float> again;
+    for (int i = 0; i < 50; ++i) again.push_back(Random::Effects().Range(0.0f, 1.0f));
+    EXPECT_EQ(again, effects) << "the seed fixes the effects too";
+
+    Random::InitSeed(99);
+    std::vector<float> simulation;
+    for (int i = 0; i < 50; ++i) simulation.push_back(Random::Range(0.0f, 1.0f));
+    EXPECT_NE(simulation, effects) << "the two streams are not the same numbers";
+}
+
 TEST(RandomShapes, FillTheirShapesEvenly) {
     constexpr int draws = 20000;
     Random::InitState(21);

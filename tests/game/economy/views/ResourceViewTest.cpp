@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -194,6 +195,16 @@ TEST(ResourceView, ACounterBehindASpendingNeverShowsLessThanZero) {
     EXPECT_EQ(scene.Money().CountText()->GetText(), "0") << "the icons carrying the 50 are still in the air";
     scene.Step(120);
     EXPECT_EQ(scene.Money().ShownCount(), 0);
+}
+
+TEST(ResourceView, AFlyInLeavesTheGamesRandomStreamWhereItWas) {
+    PanelScene scene(Defaults());
+    const Engine::RandomGenerator::State before = Engine::Random::GetState();
+    ResourceHandler::AddResource(ResourceType::Money, 1000, false, {270.0f, 480.0f, 0.0f}, true);
+    scene.Step(2);
+    ASSERT_GT(scene.FlyingIcons(), 1) << "the icons scattered";
+    scene.Step(120);
+    EXPECT_EQ(Engine::Random::GetState(), before) << "showing a counter changed the run's course";
 }
 
 } // namespace
