@@ -14,6 +14,7 @@
 #include "app/RunCounters.h"
 #include "app/RunReport.h"
 #include "app/RunSeed.h"
+#include "app/ServiceOptions.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -167,6 +168,7 @@ int RunGame(const LaunchOptions& options) {
         Engine::Log::Warning("[Leashbound] No window could be opened: running headless.");
         session.headless = true;
     }
+    ApplyServiceOptions(options, session.headless, device);
 
     int status = 0;
     {
@@ -184,6 +186,7 @@ int RunGame(const LaunchOptions& options) {
         world.Quit();
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
     }
+    EndServiceOptions();
     Engine::PreferenceStore::SetCurrent(nullptr);
     return status;
 }

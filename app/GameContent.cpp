@@ -27,6 +27,7 @@
 #include "game/player/navigation/NavigationBaker.h"
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/LevelBlock.h"
 
 namespace App {
@@ -52,6 +53,7 @@ void RegisterGameContent() {
     Gameplay::Resources::AlienResourceTemplate::RegisterTemplate();
     UI::ResourcesView::ResourceHud::RegisterTemplate();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
+    Game::GameServices::RegisterTemplate();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());
     const std::string name(Game::kGameServicesTemplate);

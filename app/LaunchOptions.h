@@ -9,6 +9,9 @@
 
 namespace App {
 
+// What the local ad adapter does: shows advertisements, fails every show, or has none to show.
+enum class AdsOption { Ok, Fail, None };
+
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
@@ -24,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;       // timed input events to replay
     std::optional<std::filesystem::path> screenshot;   // PNG of the frame --at-frame
     int atFrame = 1;                                   // the first frame is 1; never past --frames
+    AdsOption ads = AdsOption::Ok;
+    bool developer = false;   // --dev: the developer panel and keys, analytics echoed to the log
 };
 
 struct ParseResult {

@@ -25,6 +25,7 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
+#include "game/services/analytics/MyAnalyticsManager.h"
 #include "game/pets/collection/PetCollection.h"
 
 namespace Gameplay::Characters {
@@ -318,6 +319,8 @@ void PetOwner::BackpackStateChanged(int, int) {
 }
 
 void PetOwner::Respawn() {
+    // A character that died (the loss it caused sent it home) comes back to life with full health.
+    if (Player* player = _player.Get(); player && player->IsDead()) player->Respawn();
     StopWatchingAll();
     _aggressionTargets.clear();
     _attackTargets.clear();
@@ -468,6 +471,7 @@ void PetOwner::GetExperience(float value, Engine::Vector3) {
     // The surplus is dropped: at most one level per catch.
     PlayerSavedData::SetPetOwnerLevel(level + 1);
     PlayerSavedData::SetPetOwnerExperience(0.0f);
+    Zorvane::Scripts::MyAnalytics::MyAnalyticsManager::LevelUp(level + 1);
 }
 
 // ---------------------------------------------------------------- backpack host
@@ -500,6 +504,6 @@ Engine::Vector3 PetOwner::BackpackScreenPosition() const {
     return camera ? camera->WorldToScreenPoint(world) : Engine::Vector3(0.0f);
 }
 
-void PetOwner::ReportDump(bool) {}
+void PetOwner::ReportDump(bool full) { Zorvane::Scripts::MyAnalytics::MyAnalyticsManager::DumpingMeatOnBaseEvent(full); }
 
 } // namespace Gameplay::Characters
