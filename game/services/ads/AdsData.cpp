@@ -1,5 +1,6 @@
 #include "game/services/ads/AdsData.h"
 
+#include "engine/storage/JsonReader.h"
 #include "game/infrastructure/AuthoredFields.h"
 
 namespace Zorvane::GameData {

@@ -3,7 +3,9 @@
 // interstitial timer's three delays, whether an interstitial shows by itself when the timer ends,
 // and the length of the countdown alert before such an interstitial. A fresh asset holds the
 // defaults below.
-#include "engine/storage/JsonReader.h"
+namespace Engine {
+class JsonReader;
+}
 
 namespace Zorvane::GameData {
 
