@@ -17,6 +17,7 @@
 #include "app/RunCounters.h"
 #include "app/RunReport.h"
 #include "app/RunSeed.h"
+#include "app/ServiceOptions.h"
 #include "app/SessionRecorders.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/base/Log.h"
@@ -200,6 +201,7 @@ int RunGame(const LaunchOptions& given) {
         Engine::Log::Warning("[Leashbound] No window could be opened: running headless.");
         session.headless = true;
     }
+    ApplyServiceOptions(options, session.headless, device);
 
     int status = 0;
     {
@@ -222,6 +224,7 @@ int RunGame(const LaunchOptions& given) {
             status = 1;
         }
     }
+    EndServiceOptions();
     Engine::PreferenceStore::SetCurrent(nullptr);
     return status;
 }

@@ -30,6 +30,7 @@
 #include "game/player/navigation/NavigationBaker.h"
 #include "game/shell/templates/PlayerTemplate.h"
 #include "game/shell/GameScenes.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/LevelBlock.h"
 #include "game/tutorials/templates/TutorialTemplate.h"
 #include "game/ui/templates/GameHudTemplate.h"
@@ -62,6 +63,7 @@ void RegisterGameContent() {
     UI::GameHudTemplate::RegisterTemplates();
     Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
     Gameplay::Tutorials::TutorialTemplate::RegisterTemplates();
+    Game::GameServices::RegisterTemplate();
 
     auto catalogue = std::make_shared<const Gameplay::Providers::PrefabData>(Gameplay::Providers::PrefabData::Load());
     const std::string name(Game::kGameServicesTemplate);

@@ -69,6 +69,9 @@ std::string Usage() {
            "  --screenshot FILE    save the frame given by --at-frame as a PNG (offscreen without a display)\n"
            "  --at-frame N         the frame --screenshot saves, 1 being the first (default 1); the run stops\n"
            "                       after it unless --frames or --seconds say otherwise\n"
+           "  --ads ok|fail|none   what the local ad adapter does: shows advertisements (default), fails every\n"
+           "                       show, or has none\n"
+           "  --dev                developer run: the developer panel (the DEV button) and keys, analytics in the log\n"
            "  --record FILE        write every input event of the session (touches, keys, the built-in player's\n"
            "                       touches) with its frame, the seed and the level, replayable with --script FILE\n"
            "  --timeline FILE      write the report as one JSON line every --timeline-every game seconds\n"
@@ -88,7 +91,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     using Handler = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags = {
         {"--help", &options.help}, {"-h", &options.help}, {"--headless", &options.headless}, {"--realtime", &options.realtime},
-        {"--autoplay", &options.autoplay}};
+        {"--autoplay", &options.autoplay}, {"--dev", &options.developer}};
     const std::map<std::string, Handler> valued = {
         {"--frames", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 0) return false; options.frames = n; return true; }},
         {"--seconds", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s < 0) return false; options.seconds = s; return true; }},
@@ -99,6 +102,13 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--assets-dir", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
+        {"--ads", [&](const std::string& v) {
+             const std::map<std::string, AdsOption> modes = {{"ok", AdsOption::Ok}, {"fail", AdsOption::Fail}, {"none", AdsOption::None}};
+             auto mode = modes.find(v);
+             if (mode == modes.end()) return false;
+             options.ads = mode->second;
+             return true;
+         }},
         {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; atFrameGiven = true; return true; }},
         {"--record", [&](const std::string& v) { options.record = v; return !v.empty(); }},
         {"--timeline", [&](const std::string& v) { options.timeline = v; return !v.empty(); }},

@@ -9,6 +9,9 @@
 
 namespace App {
 
+// What the local ad adapter does: shows advertisements, fails every show, or has none to show.
+enum class AdsOption { Ok, Fail, None };
+
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
@@ -27,6 +30,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> record;       // the session's input events, replayable with --script
     std::optional<std::filesystem::path> timeline;     // report snapshots over game time, JSON lines
     std::optional<double> timelineEvery;               // game seconds between snapshots; absent: the default
+    AdsOption ads = AdsOption::Ok;
+    bool developer = false;   // --dev: the developer panel and keys, analytics echoed to the log
 };
 
 struct ParseResult {

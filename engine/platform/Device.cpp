@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t kIdentifierLength = 32;
 
+Device* g_current = nullptr;
+
 std::filesystem::path UserDataFolder() {
     char* path = SDL_GetPrefPath("", "Leashbound");
     if (path == nullptr) {
@@ -55,6 +57,10 @@ Device::Device(std::filesystem::path saveFolder) : _saveFolder(std::move(saveFol
     std::filesystem::create_directories(_saveFolder, error);
     if (error) Log::Error("[Device] Cannot create the save folder " + _saveFolder.string() + ": " + error.message());
 }
+
+Device* Device::Current() { return g_current; }
+
+void Device::SetCurrent(Device* device) { g_current = device; }
 
 std::string Device::Model() const {
     // Linux names the machine in its firmware table; phones' SDL builds have no such file.

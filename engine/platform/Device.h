@@ -14,6 +14,11 @@ public:
     // An empty folder means the user's data folder for the game; another one is created if missing.
     explicit Device(std::filesystem::path saveFolder = {});
 
+    // The device the game runs on, installed by the application for game code (links, the save
+    // folder, the identifier); null until then and in tests that install none.
+    static Device* Current();
+    static void SetCurrent(Device* device);
+
     const std::filesystem::path& SaveFolder() const { return _saveFolder; }
     std::string Model() const;          // "Desktop" where the hardware does not say
     std::string PlatformName() const;   // "Linux", "Android", "iOS", ...

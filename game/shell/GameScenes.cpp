@@ -6,6 +6,10 @@
 #include "game/pets/config/PetOwnerConfig.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/pets/spawn/PetSpawner.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/infrastructure/DeveloperMode.h"
+#include "game/shell/GameServices.h"
+#include "game/shell/devtools/DevToolsTemplate.h"
 #include "game/shell/LevelFlow.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/Loader.h"
@@ -40,20 +44,35 @@ void BuildWindows(Engine::World& world) {
     }
 }
 
-// The game scene: the services, the level flow (controller, managers, level windows, the current
-// level with its character), the pet collection, the camera rig, the touch controls, the balance and backpack HUD,
-// and the windows with their HUD.
+// Only in developer runs: the panel over play, its capture switches hiding the resource HUD.
+void BuildDeveloperTools(Engine::World& world, const Infrastructure::LevelFlowObjects& flow, Engine::SceneObject* hud) {
+    Infrastructure::DevTools::DevToolsTemplate::Parts parts;
+    parts.levelManagerController = flow.levelManagerController;
+    parts.sceneUi = flow.sceneUI;
+    if (hud) {
+        auto* group = hud->GetComponent<Engine::UI::CanvasGroup>();
+        parts.hidableCanvases.push_back(group ? group : &hud->AddComponent<Engine::UI::CanvasGroup>());
+    }
+    Infrastructure::DevTools::DevToolsTemplate::Build(world, parts, true);
+}
+
+// The game scene: the template provider, the ads, analytics and prompts, the level flow (controller,
+// managers, level windows, the current level with its character), the pet collection, the camera rig,
+// the touch controls, the balance and backpack HUD, and the windows with their HUD.
 // Wrong level data throws AuthoringError out of the scene's build, and the world stops the game on it.
 void BuildGameScene(Engine::World& world) {
     if (Engine::Templates::Has(kGameServicesTemplate)) world.Instantiate(kGameServicesTemplate);
+    if (Engine::Templates::Has(GameServices::kTemplateName)) world.Instantiate(GameServices::kTemplateName);
     const Infrastructure::LevelFlowObjects flow = Infrastructure::BuildLevelFlow(world);
     BuildPetCollection(world, flow.levelManagerController);
     world.Instantiate(kCameraRigTemplate);
     world.Instantiate(kTouchControlsTemplate);
-    if (Engine::SceneObject* hud = world.Instantiate(UI::ResourcesView::ResourceHud::kTemplateName)) {
+    Engine::SceneObject* hud = world.Instantiate(UI::ResourcesView::ResourceHud::kTemplateName);
+    if (hud) {
         if (auto* view = hud->GetComponent<UI::ResourcesView::ResourceHud>()) hud->AddComponent<UI::BackpackHudBinder>().SetHud(*view);
     }
     BuildWindows(world);
+    if (Infrastructure::DeveloperMode::IsOn()) BuildDeveloperTools(world, flow, hud);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ inline constexpr std::string_view kTestGroundLevel = "levels/test_ground.json"; 
 inline constexpr std::string_view kCameraRigTemplate = "CameraRig";
 inline constexpr std::string_view kTouchControlsTemplate = "TouchControls";
 inline constexpr std::string_view kPlayerTemplate = "Player";
-// The scene-wide services (the template provider, ...), registered by the executable.
+// The scene-wide providers (the template provider, ...), registered by the executable. The ads,
+// analytics and prompt services are GameServices' template, also registered before the scene loads.
 inline constexpr std::string_view kGameServicesTemplate = "GameServices";
 
 void RegisterGameScenes(Engine::World& world);

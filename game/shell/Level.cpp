@@ -1,7 +1,9 @@
 #include "game/shell/Level.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/infrastructure/ILevelCharacter.h"
 #include "game/infrastructure/ILevelFlow.h"
+#include "game/player/characters/Player.h"
 #include "game/shell/PlayerSpawner.h"
 
 namespace Infrastructure {
@@ -33,6 +35,10 @@ void Level::Start() {
     if (!character) return;
     _character = spawner->PetOwnerComponent();
     _loseToken = character->LoseAllPetsEvent().Subscribe([this] { LoseAllPets(); });
+    Engine::SceneObject* body = spawner->Character();
+    if (auto* player = body ? body->GetComponent<Gameplay::Characters::Player>() : nullptr) {
+        _deathConnection = player->OnDie.Connect([this](Gameplay::Characters::IDamageable&) { Lose(); });
+    }
 }
 
 void Level::OnDestroy() { UnsubscribeFromCharacter(); }
@@ -43,6 +49,7 @@ void Level::UnsubscribeFromCharacter() {
     }
     _character.Reset();
     _loseToken = 0;
+    _deathConnection.Disconnect();
 }
 
 } // namespace Infrastructure

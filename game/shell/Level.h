@@ -1,8 +1,10 @@
 #pragma once
 // The root of one level instance: it reports that the level is ready, won or lost, and how far the
-// player has come. The level manager listens to it; an authored finish zone calls Win and the
-// character's lost last pet calls Lose. Everything the level owns lives below it and goes with it.
+// player has come. The level manager listens to it; an authored finish zone calls Win, and the
+// character's lost last pet or its own death calls Lose (the player then plays on from home, alive
+// again). Everything the level owns lives below it and goes with it.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/infrastructure/LevelProgress.h"
@@ -47,6 +49,7 @@ private:
     // The character component whose LoseAllPets calls Lose.
     Engine::Ref<Engine::Component> _character;
     Engine::EventToken _loseToken = 0;
+    Engine::Connection _deathConnection;
     bool _levelStarted = false;
     bool _completed = false;
 };

@@ -9,8 +9,6 @@
 #include "engine/storage/AuthoredData.h"
 #include "engine/storage/JsonReader.h"
 #include "game/infrastructure/AuthoredFields.h"
-#include "game/services/MyAdsManager.h"
-#include "game/services/RateUsManager.h"
 #include "game/shell/LevelLayout.h"
 #include "game/shell/LevelManagerController.h"
 #include "game/shell/LevelTemplate.h"
@@ -88,10 +86,6 @@ LevelFlowObjects BuildLevelFlow(Engine::World& world) {
 
 LevelFlowObjects BuildLevelFlow(Engine::World& world, const LevelFlowConfig& config) {
     LevelFlowObjects objects;
-    Engine::SceneObject& services = world.CreateObject("Services");
-    services.AddComponent<Zorvane::Scripts::MyAds::MyAdsManager>();
-    services.AddComponent<Zorvane::Scripts::RateUsPopUp::RateUsManager>();
-
     Engine::SceneObject& holder = world.CreateObject("Levels");
     auto& levelParent = holder.AddComponent<PrefabBasedLevelHolder>();
 

@@ -1,9 +1,10 @@
 #pragma once
 // Puts the level flow into the game scene. The lead's game-scene builder calls
 //   Infrastructure::BuildLevelFlow(world);
-// which creates, in the scene being built: the services (ads, rating), the level manager controller
-// with the manager of the authored kind and its level holder, the SceneUI with its three windows,
-// and the MainController that loads the current level at its first frame. Its tuning is
+// which creates, in the scene being built: the level manager controller with the manager of the
+// authored kind and its level holder, the SceneUI with its three windows, and the MainController
+// that loads the current level at its first frame. The services it calls (ads, analytics, rating)
+// are the scene's own (GameServices); without them the flow goes on without advertisements. Its tuning is
 // assets/config/levels.json:
 //   { "baseType": "Prefabs", "characterTemplate": "Player",
 //     "prefabs": { "levels": ["levels/level_1.json", ...], "isDebug": false, "debugLevel": "...",

@@ -1,7 +1,7 @@
 #include "game/shell/LevelManagerBase.h"
 
 #include "game/infrastructure/saving/Statistics.h"
-#include "game/services/MyAnalyticsManager.h"
+#include "game/services/analytics/MyAnalyticsManager.h"
 #include "game/shell/Level.h"
 #include "game/shell/PlayerSpawner.h"
 

@@ -35,7 +35,8 @@ public:
 
     // The level at the stored index ("CurrentLevelNumber").
     virtual void LoadLevel() = 0;
-    // The level at `id`, leaving the stored index as it is (developer tools).
+    // The level at `id`, leaving the stored index as it is (developer tools); the manager's own index
+    // becomes `id`, so completing it advances from there.
     virtual void LoadLevel(int id) = 0;
     // Removes the current level: a template instance at once, a level scene with the next frame's
     // scene requests (before any new level scene is built). `editor` changes nothing.

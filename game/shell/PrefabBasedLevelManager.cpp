@@ -56,6 +56,8 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
         return;
     }
     UnloadLevel(false);
+    // The manager's own index follows, so a completion of this level advances from it.
+    _currentLevelIndex = id;
     CreateLevel(levels[static_cast<size_t>(id)]);
 }
 

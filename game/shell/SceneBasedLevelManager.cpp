@@ -64,6 +64,8 @@ void SceneBasedLevelManager::LoadLevel(int id) {
         return;
     }
     UnloadLevel(false);
+    // The manager's own index follows, so a completion of this level advances from it.
+    _currentLevelIndex = id;
     StartLoading(scenes[static_cast<size_t>(id)]);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/infrastructure/saving/Statistics.h"
-#include "game/services/MyAnalyticsManager.h"
+#include "game/services/analytics/MyAnalyticsManager.h"
 #include "game/tutorials/targets/ArrowTarget.h"
 #include "game/tutorials/targets/CameraTarget.h"
 #include "game/tutorials/targets/GpsArrowTarget.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/LaunchOptions.h"
 
 using App::ParseLaunchOptions;
@@ -43,6 +45,19 @@ TEST(LaunchOptions, ReadsTheRecordingAndTimelineFiles) {
     EXPECT_FALSE(ParseLaunchOptions({"--timeline", "t.jsonl"}).options.timelineEvery) << "absent: the default interval";
 }
 
+TEST(LaunchOptions, ReadsTheAdAdapterBehaviourAndDeveloperMode) {
+    const std::pair<const char*, App::AdsOption> modes[] = {
+        {"ok", App::AdsOption::Ok}, {"fail", App::AdsOption::Fail}, {"none", App::AdsOption::None}};
+    for (const auto& [text, mode] : modes) {
+        const auto result = ParseLaunchOptions({"--ads", text});
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.ads, mode) << text;
+    }
+    EXPECT_EQ(ParseLaunchOptions({}).options.ads, App::AdsOption::Ok);
+    EXPECT_TRUE(ParseLaunchOptions({"--dev"}).options.developer);
+    EXPECT_FALSE(ParseLaunchOptions({}).options.developer) << "a player's run has no developer tools";
+}
+
 struct BadCommandLine {
     std::vector<std::string> arguments;
     const char* message;   // a fragment of the refusal
@@ -62,6 +77,8 @@ TEST(LaunchOptions, RefusesBadOptionsValuesAndCombinationsWithAReason) {
         {{"--seed", "18446744073709551616"}, "for --seed"},
         {{"--level", "-2"}, "bad value '-2' for --level"},
         {{"--save-dir", ""}, "for --save-dir"},
+        {{"--ads", "maybe"}, "bad value 'maybe' for --ads"},
+        {{"--ads"}, "--ads needs a value"},
         {{"--at-frame", "0", "--screenshot", "a.png"}, "bad value '0' for --at-frame"},
         {{"--at-frame", "5"}, "add --screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "drop --headless"},

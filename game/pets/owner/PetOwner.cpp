@@ -26,7 +26,7 @@
 #include "game/player/input/TouchInput.h"
 #include "game/player/movement/PhysicsMovement.h"
 #include "game/progression/PlayerUpgrades.h"
-#include "game/services/MyAnalyticsManager.h"
+#include "game/services/analytics/MyAnalyticsManager.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/widgets/popups/PopUp.h"
 
@@ -321,6 +321,8 @@ void PetOwner::BackpackStateChanged(int, int) {
 }
 
 void PetOwner::Respawn() {
+    // A character that died (the loss it caused sent it home) comes back to life with full health.
+    if (Player* player = _player.Get(); player && player->IsDead()) player->Respawn();
     StopWatchingAll();
     _aggressionTargets.clear();
     _attackTargets.clear();
@@ -471,6 +473,7 @@ void PetOwner::GetExperience(float value, Engine::Vector3 point) {
         // The surplus is dropped: at most one level per catch.
         PlayerSavedData::SetPetOwnerLevel(level + 1);
         PlayerSavedData::SetPetOwnerExperience(0.0f);
+        Zorvane::Scripts::MyAnalytics::MyAnalyticsManager::LevelUp(level + 1);
     }
     // Scattered by the owner's own stream, so a pop-up never shifts the game's seeded randomness.
     const Engine::Vector3 at = point + Engine::Vector3(0.0f, 2.0f, 0.0f) + _popUpScatter.InsideUnitSphere() * 0.5f;

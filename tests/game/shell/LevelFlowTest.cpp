@@ -11,7 +11,9 @@
 #include "game/infrastructure/saving/Statistics.h"
 #include "game/shell/SceneBasedLevelManager.h"
 #include "game/ui/ActionToPlay.h"
+#include "game/services/analytics/MyAnalyticsManager.h"
 #include "tests/game/shell/LevelFlowScene.h"
+#include "tests/support/RecordingAnalyticsClient.h"
 
 namespace Infrastructure::Testing {
 namespace {
@@ -143,16 +145,18 @@ TEST(LevelFlow, AStoredIndexOutsideTheListIsClampedForTheTemplateManager) {
 
 TEST(LevelFlow, RestartInGameDoesNothingBeforeTheTap) {
     LevelFlowScene scene;
+    ::Testing::AnalyticsScope analytics(scene.world);
     Level* level = scene.CurrentLevel();
     Engine::ScopedLogCapture log;
     scene.PressRestartInGame();
     EXPECT_EQ(scene.CurrentLevel(), level) << "the same level, not rebuilt";
-    EXPECT_FALSE(log.Contains("LevelRestart"));
+    EXPECT_EQ(analytics.client->Count("level_restart"), 0);
     EXPECT_FALSE(log.Contains("InterstitialShow"));
 }
 
 TEST(LevelFlow, RestartInGameAfterTheTapSavesTheBalanceAndRebuildsTheSameLevel) {
     LevelFlowScene scene;
+    ::Testing::AnalyticsScope analytics(scene.world);
     scene.CompleteLevel();
     scene.Tap();
     Gameplay::Resources::ResourceHandler::AddResource(Enums::ResourceType::Money, 25, false);
@@ -163,7 +167,7 @@ TEST(LevelFlow, RestartInGameAfterTheTapSavesTheBalanceAndRebuildsTheSameLevel) 
     Engine::ScopedLogCapture log;
     scene.PressRestartInGame();
     EXPECT_EQ(PlayerPrefs::GetInt("IntDataValue Money", 0), 25);
-    EXPECT_EQ(log.Count("Analytics - LevelRestart"), 1);
+    EXPECT_EQ(analytics.client->Count("level_restart"), 1);
     EXPECT_EQ(log.Count("[MyAds] InterstitialShow"), 1);
     EXPECT_FALSE(old.IsAlive());
     EXPECT_FALSE(oldCharacter.IsAlive()) << "the character belongs to the level";
@@ -182,7 +186,7 @@ TEST(LevelFlow, ATapOnRestartTwiceBeforeTheLevelReloadsRebuildsItOnce) {
     scene.GameWindow().RestartButton()->GetButton()->Press();
     scene.GameWindow().RestartButton()->GetButton()->Press();
     scene.Step(LevelFlowScene::kSettle);
-    EXPECT_EQ(log.Count("Analytics - LevelStart"), 1);
+    EXPECT_EQ(log.Count("[MyAnalytics] LevelStart"), 1);
 }
 
 TEST(LevelFlow, TheOldLevelIsGoneBeforeTheNewOneReadsWhatItSaved) {
@@ -314,11 +318,15 @@ TEST(LevelFlow, TheLevelTitleFadesAfterTheTapAndIsOpaqueAgainOnTheNextLevel) {
 }
 
 TEST(LevelFlow, TheManagerReportsTheLevelCountAndRandomizerToAnalytics) {
+    using Zorvane::Scripts::MyAnalytics::MyAnalyticsManager;
+    ::Testing::AnalyticsScope::Reset();
+    MyAnalyticsManager::SetLevelsRandomizer(false);
     Engine::ScopedLogCapture log;
     LevelFlowScene scene(3, true);
-    EXPECT_EQ(log.Count("Analytics - unique levels: 3"), 1);
-    EXPECT_EQ(log.Count("Analytics - levels randomizer: True"), 1);
-    EXPECT_EQ(log.Count("Analytics - LevelStart: levelName: 0 levelType: default levelDiff: easy"), 1);
+    EXPECT_EQ(MyAnalyticsManager::UniqueLevelsCount(), 3);
+    EXPECT_TRUE(MyAnalyticsManager::LevelsRandomizer());
+    EXPECT_EQ(log.Count("[MyAnalytics] LevelStart: currentLevel: 1 levelName: 0 "), 1);
+    ::Testing::AnalyticsScope::Reset();
 }
 
 TEST(LevelFlow, TheControllerKeepsOnlyTheManagerOfTheConfiguredKind) {

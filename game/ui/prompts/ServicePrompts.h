@@ -1,0 +1,39 @@
+#pragma once
+// Builds the windows of the services over play, each on its own overlay canvas for the 1080 × 1920
+// portrait screen: the rating pop-up and the policies card (templates the services create by name),
+// the two countdown alerts before an announced interstitial, and the local ad adapter's placeholder.
+#include <string_view>
+
+namespace Engine {
+class SceneObject;
+class Transform;
+class World;
+} // namespace Engine
+
+namespace Zorvane::Scripts::MyAds {
+class LocalAdNetworkAdapter;
+}
+
+namespace UI::Prompts {
+
+class ServicePrompts {
+public:
+    static constexpr std::string_view kRateUsPopUpTemplate = "RateUsPopUp";
+    static constexpr std::string_view kPoliciesPopUpTemplate = "PoliciesPopUp";
+
+    // Drawn above the level windows (10 and 20), in this order.
+    static constexpr int kPoliciesOrder = 14;   // over the HUD, under the windows: it never covers a window's buttons
+    static constexpr int kRateUsOrder = 40;
+    static constexpr int kAlertOrder = 50;
+    static constexpr int kAdPlaceholderOrder = 60;
+
+    static void RegisterTemplates();
+    static Engine::SceneObject& BuildRateUsPopUp(Engine::World& world);
+    static Engine::SceneObject& BuildPoliciesPopUp(Engine::World& world);
+    static Engine::SceneObject& BuildContinuousAlert(Engine::World& world, Engine::Transform* parent);
+    static Engine::SceneObject& BuildDiscontinuousAlert(Engine::World& world, Engine::Transform* parent);
+    static Engine::SceneObject& BuildAdPlaceholder(Engine::World& world, Engine::Transform* parent,
+                                                   Zorvane::Scripts::MyAds::LocalAdNetworkAdapter& adapter);
+};
+
+} // namespace UI::Prompts
