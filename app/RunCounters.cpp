@@ -8,6 +8,7 @@
 #include "game/economy/machines/Machine.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/economy/holders/HeapHolder.h"
+#include "game/gates/LevelGates.h"
 #include "game/shell/boss/BossAlienArea.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/owner/PetOwner.h"
@@ -39,6 +40,7 @@ RunCounters::RunCounters() {
             const auto index = static_cast<size_t>(type);
             if (index < _earned.size()) _earned[index] += added;
         });
+    _gateToken = Gameplay::Objects::LevelGates::OnOpen.Subscribe([this](Gameplay::Objects::LevelGates&) { ++_gatesOpened; });
 }
 
 long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
@@ -48,6 +50,7 @@ long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
 
 RunCounters::~RunCounters() {
     PetCage::OnOpen.Unsubscribe(_burstToken);
+    Gameplay::Objects::LevelGates::OnOpen.Unsubscribe(_gateToken);
     using UI::Windows::PurchaseEvents;
     PurchaseEvents::OnUpgradeBought.Unsubscribe(_purchaseTokens[0]);
     PurchaseEvents::OnPetLevelUp.Unsubscribe(_purchaseTokens[1]);

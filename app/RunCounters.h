@@ -57,6 +57,8 @@ public:
     };
     const Purchases& WindowPurchases() const { return _purchases; }
     int WindowsOpened() const { return _windowsOpened; }
+    // Gates opened in play through their show (a gate opened at load was opened before).
+    int GatesOpened() const { return _gatesOpened; }
     // Pay-in areas paid off, buildings built and machine products made in play (loads count none).
     int AreasPaid() const { return _areasPaid; }
     int ObjectsBuilt() const { return _objectsBuilt; }
@@ -93,6 +95,8 @@ private:
     int _backpackReleases = 0;
     Purchases _purchases;
     int _windowsOpened = 0;
+    int _gatesOpened = 0;
+    Engine::EventToken _gateToken = 0;
     int _pickedUp = 0;
     int _areasPaid = 0;
     int _objectsBuilt = 0;

@@ -93,6 +93,7 @@ nlohmann::ordered_json BuildRunReport(const Engine::World& world, const RunCount
         report["purchases"] = {{"upgrades", bought.upgrades}, {"petLevelUps", bought.petLevelUps},
                                {"evolutions", bought.evolutions}, {"teamCells", bought.teamCells}, {"toTeam", bought.toTeam}};
         report["windowsOpened"] = counters->WindowsOpened();
+        report["gatesOpened"] = counters->GatesOpened();
         report["earned"] = PerMember<Infrastructure::Enums::ResourceType>([counters](auto type) { return counters->Earned(type); });
         report["economy"]["areasPaid"] = counters->AreasPaid();
         report["economy"]["objectsBuilt"] = counters->ObjectsBuilt();

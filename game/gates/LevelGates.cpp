@@ -271,9 +271,12 @@ Engine::Routine LevelGates::CameraCor() {
     co_await Engine::WaitForSeconds(_settings.blendTime);
 
     Open(false);
-    // Without a window manager listening nobody would report the window closed: go on at once.
-    _openComplete = OnOpen.SubscriberCount() == 0;
+    // Only a listener that shows the gate window asks the show to wait for its close; without one
+    // nobody would report it closed.
+    _openComplete = false;
+    _waitForWindow = false;
     OnOpen.Raise(*this);
+    if (!_waitForWindow) _openComplete = true;
     co_await Engine::WaitWhile([this] { return !_openComplete; });
 
     CameraProvider::ShowPlayer();

@@ -66,6 +66,8 @@ public:
 
     bool IsOpened() const { return _opened; }
     bool IsShowRunning() const { return _cameraRoutine.IsRunning(); }
+    // Called from an OnOpen handler that shows the gate window: the show waits for SetOpenComplete.
+    void WaitForWindow() { _waitForWindow = true; }
     // The gate window was closed: the show's camera may return.
     void SetOpenComplete() { _openComplete = true; }
     bool OpenComplete() const { return _openComplete; }
@@ -103,6 +105,7 @@ private:
     bool _listening = false;
     bool _opened = false;
     bool _openComplete = false;
+    bool _waitForWindow = false;
     bool _controlBlocked = false;
 };
 

@@ -73,6 +73,7 @@ TEST(AutoPlay, FreesPetsCatchesAliensBanksTheLoadBeatsTheBossAndTheNextStartKeep
     EXPECT_GT(played["earned"]["Money"].get<int>(), 0) << "the coins falling near home\n" << played.dump(2);
     EXPECT_GE(played["economy"]["pickedUp"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["player"]["ownerLevel"].get<int>(), 1) << "the catches levelled the owner up\n" << played.dump(2);
+    EXPECT_GE(played["gatesOpened"].get<int>(), 1) << "the boss pen's gate opened at the owner's level\n" << played.dump(2);
     EXPECT_GE(played["bossesBeaten"].get<int>(), 1) << played.dump(2);
     EXPECT_GE(played["rewardCagesOpened"].get<int>(), 1) << played.dump(2);
     EXPECT_EQ(AllPets(played), AllPets(start) + played["cagesOpened"].get<int>())

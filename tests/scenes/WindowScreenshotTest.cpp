@@ -52,6 +52,9 @@ void ExpectInside(const PixelRect& outer, const Engine::Component& part, const c
 class FullCollection : public PlayScene {
 protected:
     void PrepareStore() override {
+        // The policies card, once accepted, stays away from the pager.
+        Engine::PlayerPrefs::SetInt("PrivacyPolicyAccepted", 1);
+        Engine::PlayerPrefs::SetInt("TermOfServiceAccepted", 1);
         std::string collection;
         const char* types[] = {"0", "1", "2"};
         for (int i = 0; i < 9; ++i) {

@@ -1,6 +1,7 @@
 #include "game/ui/prompts/InterstitialAdsContinuousAlertView.h"
 
 #include "engine/base/Format.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/services/ads/MyAdsManager.h"

@@ -1,5 +1,6 @@
 #include "game/ui/prompts/LocalAdPlaceholderView.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/widgets/CanvasGroupExtension.h"

@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kPoliciesPopUpTemplate = "PoliciesPopUp";
 
     // Drawn above the level windows (10 and 20), in this order.
-    static constexpr int kPoliciesOrder = 14;   // over the HUD, under the windows: it never covers a window's buttons
+    static constexpr int kPoliciesOrder = 30;
     static constexpr int kRateUsOrder = 40;
     static constexpr int kAlertOrder = 50;
     static constexpr int kAdPlaceholderOrder = 60;

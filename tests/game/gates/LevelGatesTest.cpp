@@ -42,7 +42,10 @@ struct GateScene : PlayerTesting::Scene {
         });
         root.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 5.0f));
         gate = root.GetComponent<LevelGates>();
-        if (windowListens) openedToken = LevelGates::OnOpen.Subscribe([this](LevelGates&) { ++opened; });
+        openedToken = LevelGates::OnOpen.Subscribe([this, windowListens](LevelGates& opening) {
+            ++opened;
+            if (windowListens) opening.WaitForWindow();
+        });
         Frames(1);
     }
     ~GateScene() { LevelGates::OnOpen.Unsubscribe(openedToken); }
