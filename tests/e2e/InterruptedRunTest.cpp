@@ -191,6 +191,7 @@ struct Kill {
 };
 
 // The first horizon is long enough for the first cages and catches of a fresh game.
+constexpr double kMaxPlaySeconds = 200.0;
 constexpr Kill kKills[] = {{11, 45.0, 2.0}, {12, 25.0, 3.0}, {13, 20.0, 2.5}};
 
 TEST(KilledRun, ProgressMadeSecondsBeforeEachKillIsThereAfterTheRestart) {
@@ -200,20 +201,27 @@ TEST(KilledRun, ProgressMadeSecondsBeforeEachKillIsThereAfterTheRestart) {
 
     for (const Kill& kill : kKills) {
         SCOPED_TRACE("seed " + std::to_string(kill.seed));
-        fs::remove_all(reference);
-        fs::copy(saves, reference, fs::copy_options::recursive);
-        std::ostringstream options;
-        options << "--autoplay --seed " << kill.seed << " --seconds " << kill.playSeconds;
+        // Where the last kill left the game decides how long the next progress takes: the horizon doubles until
+        // the reference run has made some.
         int referenceLines = 0;
-        const nlohmann::json expected = Play(reference, options.str(), &referenceLines);
-        ASSERT_TRUE(expected.contains("player")) << expected.dump();
-        const Progress made = Progress::Of(expected);
+        nlohmann::json expected;
+        Progress made;
+        for (double seconds = kill.playSeconds; seconds <= kMaxPlaySeconds; seconds *= 2.0) {
+            fs::remove_all(reference);
+            fs::copy(saves, reference, fs::copy_options::recursive);
+            std::ostringstream options;
+            options << "--autoplay --seed " << kill.seed << " --seconds " << seconds;
+            expected = Play(reference, options.str(), &referenceLines);
+            ASSERT_TRUE(expected.contains("player")) << expected.dump();
+            made = Progress::Of(expected);
+            if (made.GrewFrom(before)) break;
+        }
         EXPECT_TRUE(made.GrewFrom(before)) << "the reference run made progress to keep\n" << expected.dump(2);
 
         RunningGame game({"--headless", "--autoplay", "--seed", std::to_string(kill.seed), "--seconds", "3600",
                           "--save-dir", saves.string()});
         ASSERT_TRUE(game.Started());
-        const bool passed = game.ReadUntilLines(referenceLines + 1, Clock::now() + std::chrono::seconds(90));
+        const bool passed = game.ReadUntilLines(referenceLines + 1, Clock::now() + std::chrono::seconds(180));
         ASSERT_TRUE(passed) << "the killed run never got past the reference's end\n" << game.Log();
         game.ReadUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kill.waitSeconds)));
         EXPECT_TRUE(game.Kill()) << "it ended before the kill\n" << game.Log();
