@@ -69,9 +69,11 @@ Engine::Routine Tutorial::Run() {
         }
         _currentElement = next;
         next->OnStart();
-        Engine::Ref<TutorialElement> playing(next);
-        // A step whose object went (a fragment destroyed mid-step) no longer holds the runner.
-        co_await Engine::WaitUntil([playing] { return !playing || playing->IsCompleted(); });
+        const Engine::Ref<TutorialElement> playing(next);
+        // A step whose object went (a fragment destroyed mid-step) no longer holds the runner. The handle stays
+        // in the routine's frame and the condition only points at it: GCC 12 destroys a closure made inside a
+        // co_await expression twice, which would release a captured handle's token once too often.
+        co_await Engine::WaitUntil([&playing] { return !playing || playing->IsCompleted(); });
     }
 }
 

@@ -37,19 +37,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ShippedGame {
 public:
     explicit ShippedGame(int level) {
-        Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
-        Gameplay::Resources::ResourceCatalogue::Reset();
-        ResourceHandler::ResetEntries();
-        RegisterGameContent();
         Infrastructure::Statistics::SetCurrentLevelIndex(level);
         Game::RegisterGameScenes(world);
         world.Scenes().LoadScene(Game::kLoaderScene);
         Seconds(2.0f);
-    }
-    ~ShippedGame() {
-        ResourceHandler::ResetEntries();
-        Gameplay::Resources::ResourceCatalogue::Reset();
-        Engine::AuthoredData::SetRoot("assets");
     }
 
     void Seconds(float seconds) {
@@ -90,8 +81,24 @@ public:
         StandAt(home->GetTransform().GetPosition());
     }
 
+    // The shipped content outlives the world: the world's teardown still saves heaps that read it.
+    struct ShippedContent {
+        ShippedContent() {
+            Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
+            Gameplay::Resources::ResourceCatalogue::Reset();
+            ResourceHandler::ResetEntries();
+            RegisterGameContent();
+        }
+        ~ShippedContent() {
+            ResourceHandler::ResetEntries();
+            Gameplay::Resources::ResourceCatalogue::Reset();
+            Engine::AuthoredData::SetRoot("assets");
+        }
+    };
+
     Engine::ScopedLogCapture logs;
     Testing::TestStore store;
+    ShippedContent content;
     Engine::World world;
 };
 
