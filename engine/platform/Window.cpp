@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -22,6 +29,24 @@ void SetContextAttributes(bool embedded) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's DRI driver keeps pointers to its allocations in its own data; once the video system unloads it,
+// the leak checker at exit sees those allocations as lost. Under the address sanitizer a second reference
+// keeps the driver mapped until the process ends, so only the game's own leaks are reported.
+void KeepGraphicsDriverMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGraphicsDriverMapped() {}
+#endif
 
 } // namespace
 
@@ -78,6 +103,7 @@ bool Window::CreateContext(bool embedded) {
 
 void Window::Close() {
     if (_context != nullptr) {
+        KeepGraphicsDriverMapped();
         SDL_GL_DeleteContext(_context);
         _context = nullptr;
     }
