@@ -115,4 +115,6 @@ bool PlayerPrefs::CanSave() {
     return store != nullptr && store->CanSave();
 }
 
+bool PlayerPrefs::HasStore() { return Store() != nullptr; }
+
 } // namespace Engine

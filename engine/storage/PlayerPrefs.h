@@ -31,6 +31,8 @@ public:
     static void RequestSave();
     // False when progress cannot reach the disk this session (see PreferenceStore::CanSave), and with no store.
     static bool CanSave();
+    // Whether a store is installed at all (a part of the game under test may run without one).
+    static bool HasStore();
 };
 
 } // namespace Engine

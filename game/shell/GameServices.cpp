@@ -145,6 +145,7 @@ Engine::SceneObject& GameServices::Build(Engine::World& world, const GameService
         rateUs.AddComponent<Scripts::RateUsPopUp::RateUsManager>().Setup(config.rateUs);
         Engine::SceneObject& policies = w.CreateObject("Policies", &root.GetTransform());
         policies.AddComponent<Scripts::PolicesPopUp::MyPoliciesManager>().Setup(config.policies);
+        UI::Prompts::ServicePrompts::BuildSaveProblemNotice(w, &root.GetTransform());
         return root;
     });
 }

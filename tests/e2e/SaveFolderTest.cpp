@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,9 @@ int CountOf(const std::string& text, const std::string& fragment) {
     return count;
 }
 
+// The player is told on screen, once; a store that can be written never shows the notice.
+const char* const kNoticeShown = "[SaveProblemNotice] Shown";
+
 struct FolderCase {
     const char* name;
     std::function<void(const fs::path& saves)> prepare;
@@ -132,7 +136,7 @@ const FolderCase kFolderCases[] = {
          fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
      },
-     true, 120, 3, 40.0, {"progress cannot be saved"}, nullptr},
+     true, 120, 3, 40.0, {"progress cannot be saved", kNoticeShown}, nullptr},
     // A balance as text, an owner level past the table (15 levels), an experience that is not a number.
     {"values no run writes",
      [](const fs::path& saves) {
@@ -158,6 +162,9 @@ TEST(SaveFolder, TheGameStartsOnABadSaveFolderShowingWhatCanBeKeptAndSayingWhy) 
         EXPECT_EQ(run.report["player"]["ownerLevel"], folder.ownerLevel) << run.log;
         EXPECT_EQ(run.report["player"]["experience"], folder.experience) << run.log;
         for (const std::string& fragment : folder.said) EXPECT_EQ(CountOf(run.log, fragment), 1) << fragment << "\n" << run.log;
+        if (std::find(folder.said.begin(), folder.said.end(), kNoticeShown) == folder.said.end()) {
+            EXPECT_EQ(CountOf(run.log, kNoticeShown), 0) << run.log;
+        }
 
         fs::permissions(saves, fs::perms::all);
         std::vector<fs::path> aside;

@@ -18,6 +18,7 @@
 #include "game/ui/prompts/PromptLayout.h"
 #include "game/ui/prompts/RateUsPopUp.h"
 #include "game/ui/prompts/RateUsStarElement.h"
+#include "game/ui/prompts/SaveProblemNotice.h"
 
 namespace UI::Prompts {
 
@@ -32,6 +33,7 @@ const Engine::Color kAdBackdrop{0.07f, 0.08f, 0.12f, 1.0f};
 const Engine::Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const Engine::Color kBarFill{0.98f, 0.74f, 0.18f, 1.0f};
 const Engine::Color kMuted{0.75f, 0.80f, 0.92f, 1.0f};
+const Engine::Color kWarningColor{0.62f, 0.12f, 0.10f, 0.95f};
 
 Engine::UI::Image& AddStarImage(Engine::World& world, std::string name, Engine::Transform& parent, Engine::Color color,
                                 bool catchesTouches) {
@@ -177,6 +179,19 @@ Engine::SceneObject& ServicePrompts::BuildAdPlaceholder(Engine::World& world, En
         AddText(w, "Text", note.GetTransform(), "shown by the local ad adapter", 36, kMuted);
         auto& view = root.AddComponent<UI::Ads::LocalAdPlaceholderView>();
         view.Setup({&adapter, root.GetComponent<Engine::UI::CanvasGroup>(), &text});
+        return root;
+    });
+}
+
+Engine::SceneObject& ServicePrompts::BuildSaveProblemNotice(Engine::World& world, Engine::Transform* parent) {
+    return world.Construct([parent](Engine::World& w) -> Engine::SceneObject& {
+        Engine::SceneObject& root = AddOverlayCanvas(w, "SaveProblemNotice", parent, kSaveProblemOrder, true);
+        Engine::SceneObject& card = w.CreateObject("Card", &root.GetTransform());
+        // Below the top bar, clear of the joystick's thumb and the windows' buttons.
+        Place(card, {0.5f, 1.0f}, {0.0f, -470.0f}, {960.0f, 120.0f});
+        AddPanel(card, kWarningColor).SetRaycastTarget(false);
+        AddText(w, "Text", card.GetTransform(), SaveProblemNotice::kText, 40, Engine::Color::White);
+        root.AddComponent<SaveProblemNotice>().Setup(root.GetComponent<Engine::UI::CanvasGroup>());
         return root;
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the windows of the services over play, each on its own overlay canvas for the 1080 × 1920
 // portrait screen: the rating pop-up and the policies card (templates the services create by name),
-// the two countdown alerts before an announced interstitial, and the local ad adapter's placeholder.
+// the two countdown alerts before an announced interstitial, the local ad adapter's placeholder, and the
+// notice that progress cannot be saved.
 #include <string_view>
 
 namespace Engine {
@@ -26,6 +27,7 @@ public:
     static constexpr int kRateUsOrder = 40;
     static constexpr int kAlertOrder = 50;
     static constexpr int kAdPlaceholderOrder = 60;
+    static constexpr int kSaveProblemOrder = 70;
 
     static void RegisterTemplates();
     static Engine::SceneObject& BuildRateUsPopUp(Engine::World& world);
@@ -34,6 +36,8 @@ public:
     static Engine::SceneObject& BuildDiscontinuousAlert(Engine::World& world, Engine::Transform* parent);
     static Engine::SceneObject& BuildAdPlaceholder(Engine::World& world, Engine::Transform* parent,
                                                    Zorvane::Scripts::MyAds::LocalAdNetworkAdapter& adapter);
+    // The card that says progress cannot be saved (SaveProblemNotice).
+    static Engine::SceneObject& BuildSaveProblemNotice(Engine::World& world, Engine::Transform* parent);
 };
 
 } // namespace UI::Prompts
