@@ -95,7 +95,9 @@ Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Tra
 // SETTINGS unfolds a panel under it with the vibration switch and a button that folds it again.
 Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& object = world.CreateObject("SettingsButton", &parent);
-    Place(object, {1.0f, 1.0f}, {-24.0f, -kTopRowInset}, kTopButtonSize);
+    // Wide enough for the unfolded panel's switch.
+    const Vector2 size{250.0f, kTopButtonSize.y};
+    Place(object, {1.0f, 1.0f}, {-24.0f, -kTopRowInset}, size);
     auto& image = object.AddComponent<Engine::UI::Image>();
     image.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
     image.SetType(Engine::UI::ImageType::Sliced);
@@ -109,11 +111,11 @@ Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::T
     faceImage.SetRaycastTarget(false);
     // The word stays at the top while the frame stretches down over the panel.
     Engine::SceneObject& title = world.CreateObject("Title", &face.GetTransform());
-    Place(title, {0.5f, 1.0f}, {0.0f, 0.0f}, kTopButtonSize - Vector2(12.0f, 12.0f));
+    Place(title, {0.5f, 1.0f}, {0.0f, 0.0f}, size - Vector2(12.0f, 12.0f));
     AddText(world, "Label", title.GetTransform(), "SETTINGS", kTopButtonFont, kButtonTextColor);
 
     Engine::SceneObject& panel = world.CreateObject("SettingsPanel", &object.GetTransform());
-    Place(panel, {0.5f, 1.0f}, {0.0f, -kTopButtonSize.y}, {240.0f, 270.0f});
+    Place(panel, {0.5f, 1.0f}, {0.0f, 10.0f - kTopButtonSize.y}, {240.0f, 270.0f});
     auto& panelGroup = panel.AddComponent<Engine::UI::CanvasGroup>();
     panelGroup.SetAlpha(0.0f);
 
