@@ -10,9 +10,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/JsonColorField.h"
 #include "engine/storage/JsonReader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/shell/Level.h"
 #include "game/shell/PlayerSpawner.h"
+#include "game/widgets/LookAtCamera.h"
 
 namespace Infrastructure {
 
@@ -22,6 +28,49 @@ namespace {
 constexpr float kDiscHeight = 0.02f;
 // The trigger reaches up to the character's middle, so a body standing on the ground is inside.
 constexpr float kTriggerLift = 0.5f;
+
+// The marker seen from afar: a flag on a pole beside the disc's middle and a "FINISH" sign over it.
+constexpr float kPoleHeight = 2.6f;
+constexpr Engine::Color kPoleColor{0.95f, 0.95f, 0.97f, 1.0f};
+constexpr Engine::Color kFlagColor{0.92f, 0.22f, 0.20f, 1.0f};
+constexpr Engine::Color kSignPlateColor{0.06f, 0.08f, 0.14f, 0.85f};
+constexpr Engine::Color kSignTextColor{1.0f, 0.86f, 0.30f, 1.0f};
+
+Engine::MeshRenderer& AddPart(Engine::World& world, Engine::Transform& parent, const char* name, Engine::PrimitiveShape shape,
+                              Engine::Vector3 position, Engine::Vector3 scale, Engine::Color color) {
+    Engine::SceneObject& object = world.CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalScale(scale);
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetMesh(world.System<Engine::RenderSystem>().Primitive(shape));
+    renderer.SetColor(color);
+    return renderer;
+}
+
+void BuildMarker(Engine::World& world, Engine::Transform& root) {
+    Engine::SceneObject& marker = world.CreateObject("Marker", &root);
+    Engine::Transform& at = marker.GetTransform();
+    AddPart(world, at, "Pole", Engine::PrimitiveShape::Cylinder, {0.0f, kPoleHeight * 0.5f, 0.0f},
+            {0.12f, kPoleHeight, 0.12f}, kPoleColor);
+    AddPart(world, at, "Flag", Engine::PrimitiveShape::Box, {0.45f, kPoleHeight - 0.35f, 0.0f}, {0.9f, 0.6f, 0.06f},
+            kFlagColor).SetCastsShadow(false);
+    Engine::UI::Canvas& canvas = UI::LookAtCamera::BuildCanvas(world, &at, "Sign", {0.0f, kPoleHeight + 0.5f, 0.0f},
+                                                               {260.0f, 80.0f}, 0.01f);
+    Engine::SceneObject& sign = canvas.GetSceneObject();
+    auto& plate = sign.AddComponent<Engine::UI::Image>();
+    plate.SetSprite(&Engine::UI::SpriteAtlas::Default().Get(Engine::UI::SpriteShape::RoundedRectangle));
+    plate.SetType(Engine::UI::ImageType::Sliced);
+    plate.SetColor(kSignPlateColor);
+    plate.SetRaycastTarget(false);
+    Engine::SceneObject& label = world.CreateObject("Text", &sign.GetTransform());
+    Engine::UI::RectTransform::Of(label).Stretch();
+    auto& text = label.AddComponent<Engine::UI::Text>();
+    text.SetText("FINISH");
+    text.SetFontSize(56);
+    text.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text.SetColor(kSignTextColor);
+    text.SetRaycastTarget(false);
+}
 
 } // namespace
 
@@ -41,6 +90,7 @@ Engine::SceneObject& FinishZone::Build(Engine::World& world) {
         auto& renderer = disc.AddComponent<Engine::MeshRenderer>();
         renderer.SetCastsShadow(false);
         zone._renderer = renderer;
+        BuildMarker(w, root.GetTransform());
         return root;
     });
 }

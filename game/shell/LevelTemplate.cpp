@@ -5,6 +5,7 @@
 #include "engine/math/Rotation.h"
 #include "game/shell/FinishZone.h"
 #include "game/shell/Level.h"
+#include "game/shell/LevelGoals.h"
 #include "game/shell/LevelLayout.h"
 #include "game/shell/PlayerSpawner.h"
 #include "game/pets/owner/PetOwner.h"
@@ -52,6 +53,7 @@ Engine::SceneObject& LevelTemplate::Build(Engine::World& world, const LevelLayou
         const std::vector<Engine::SceneObject*> objects = layout.Instantiate(w, &root.GetTransform());
         // The walkable mesh of this level, baked at its start (registered by the player module).
         if (Engine::Templates::Has(kNavigationBakerTemplate)) w.Instantiate(kNavigationBakerTemplate, &root.GetTransform());
+        root.AddComponent<LevelGoals>().Setup(level, root);
         PlayerSpawner::Parts parts;
         parts.petOwnerTemplate = std::string(characterTemplate);
         parts.startPoint = &start.GetTransform();

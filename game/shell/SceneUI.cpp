@@ -38,9 +38,7 @@ void SceneUI::Init(Infrastructure::LevelManagerController& levelManagerControlle
     Unsubscribe();
     _initialized = true;
     _tapToPlayToken = ActionToPlay::OnComplete.Subscribe([this] { TapToPlay(); });
-    if (Windows::GameWindow* game = _gameWindow.Get(); game && game->RestartButton()) {
-        game->RestartButton()->OnClick.Subscribe(this, &SceneUI::RestartInGame);
-    }
+    if (Windows::GameWindow* game = _gameWindow.Get()) game->OnRestartConfirmed.Subscribe(this, &SceneUI::RestartInGame);
     if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
         losing->RestartButton()->OnClick.Subscribe(this, &SceneUI::RestartOnLose);
     }
@@ -71,9 +69,7 @@ void SceneUI::Unsubscribe() {
     if (!_initialized) return;
     _initialized = false;
     ActionToPlay::OnComplete.Unsubscribe(_tapToPlayToken);
-    if (Windows::GameWindow* game = _gameWindow.Get(); game && game->RestartButton()) {
-        game->RestartButton()->OnClick.Unsubscribe(this, &SceneUI::RestartInGame);
-    }
+    if (Windows::GameWindow* game = _gameWindow.Get()) game->OnRestartConfirmed.Unsubscribe(this, &SceneUI::RestartInGame);
     if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
         losing->RestartButton()->OnClick.Unsubscribe(this, &SceneUI::RestartOnLose);
     }
@@ -140,6 +136,8 @@ void SceneUI::SubscribeToProgress() {
     if (!level) return;
     level->OnProgressUpdated.Subscribe(this, &SceneUI::ProgressUpdated);
     _progressLevel = level;
+    // A level shown again (a restart after a loss) keeps what was already done.
+    ProgressUpdated(level->Progress());
 }
 
 void SceneUI::UnsubscribeFromProgress() {

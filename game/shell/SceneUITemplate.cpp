@@ -15,6 +15,7 @@
 #include "game/ui/GameWindow.h"
 #include "game/ui/LosingWindow.h"
 #include "game/ui/MyButton.h"
+#include "game/ui/RestartConfirmation.h"
 #include "game/ui/buttons/SettingsExpandButton.h"
 #include "game/ui/buttons/VibroButton.h"
 #include "game/ui/icons/GameIcons.h"
@@ -29,10 +30,16 @@ using Engine::Vector2;
 using Engine::UI::RectTransform;
 
 const Engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
+// The top row of the HUD: RESTART and SETTINGS in the corners, small enough to leave play the screen.
+constexpr float kTopRowInset = 24.0f;
+constexpr Vector2 kTopButtonSize{210.0f, 84.0f};
+constexpr int kTopButtonFont = 34;
 const Engine::Color kButtonColor{0.98f, 0.74f, 0.18f, 1.0f};
 const Engine::Color kButtonTextColor{0.20f, 0.12f, 0.05f, 1.0f};
 const Engine::Color kBarBackColor{0.0f, 0.0f, 0.0f, 0.35f};
 const Engine::Color kBarFillColor{0.40f, 0.85f, 0.35f, 1.0f};
+const Engine::Color kCardColor{0.16f, 0.20f, 0.32f, 0.97f};
+const Engine::Color kNoteColor{1.0f, 0.80f, 0.55f, 1.0f};
 
 const Engine::UI::Sprite& SpriteOf(Engine::UI::SpriteShape shape) { return Engine::UI::SpriteAtlas::Default().Get(shape); }
 
@@ -88,7 +95,9 @@ Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Tra
 // SETTINGS unfolds a panel under it with the vibration switch and a button that folds it again.
 Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& object = world.CreateObject("SettingsButton", &parent);
-    Place(object, {1.0f, 1.0f}, {-40.0f, -40.0f}, {260.0f, 110.0f});
+    // Wide enough for the unfolded panel's switch.
+    const Vector2 size{250.0f, kTopButtonSize.y};
+    Place(object, {1.0f, 1.0f}, {-24.0f, -kTopRowInset}, size);
     auto& image = object.AddComponent<Engine::UI::Image>();
     image.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
     image.SetType(Engine::UI::ImageType::Sliced);
@@ -102,11 +111,11 @@ Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::T
     faceImage.SetRaycastTarget(false);
     // The word stays at the top while the frame stretches down over the panel.
     Engine::SceneObject& title = world.CreateObject("Title", &face.GetTransform());
-    Place(title, {0.5f, 1.0f}, {0.0f, 0.0f}, {248.0f, 98.0f});
-    AddText(world, "Label", title.GetTransform(), "SETTINGS", 44, kButtonTextColor);
+    Place(title, {0.5f, 1.0f}, {0.0f, 0.0f}, size - Vector2(12.0f, 12.0f));
+    AddText(world, "Label", title.GetTransform(), "SETTINGS", kTopButtonFont, kButtonTextColor);
 
     Engine::SceneObject& panel = world.CreateObject("SettingsPanel", &object.GetTransform());
-    Place(panel, {0.5f, 1.0f}, {0.0f, -100.0f}, {240.0f, 270.0f});
+    Place(panel, {0.5f, 1.0f}, {0.0f, 10.0f - kTopButtonSize.y}, {240.0f, 270.0f});
     auto& panelGroup = panel.AddComponent<Engine::UI::CanvasGroup>();
     panelGroup.SetAlpha(0.0f);
 
@@ -179,18 +188,47 @@ ActionToPlay& AddPrompt(Engine::World& world, Engine::Transform& parent) {
     return prompt;
 }
 
+// RESTART's question: a dark card in the middle of the screen, over a dimmer that keeps touches off play.
+Windows::RestartConfirmation& AddRestartConfirmation(Engine::World& world, Engine::Transform& parent) {
+    Engine::SceneObject& object = world.CreateObject("RestartConfirmation", &parent);
+    RectTransform::Of(object).Stretch();
+    auto& group = object.AddComponent<Engine::UI::CanvasGroup>();
+    object.AddComponent<Engine::UI::Image>().SetColor(kPanelColor);
+
+    Engine::SceneObject& card = world.CreateObject("Card", &object.GetTransform());
+    Place(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 470.0f}).SetPivot({0.5f, 0.5f});
+    auto& cardImage = card.AddComponent<Engine::UI::Image>();
+    cardImage.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
+    cardImage.SetType(Engine::UI::ImageType::Sliced);
+    cardImage.SetColor(kCardColor);
+    cardImage.SetRaycastTarget(false);
+    Engine::SceneObject& question = world.CreateObject("Question", &card.GetTransform());
+    Place(question, {0.5f, 1.0f}, {0.0f, -40.0f}, {760.0f, 100.0f});
+    AddText(world, "Text", question.GetTransform(), "RESTART LEVEL?", 64, Engine::Color::White);
+    Engine::SceneObject& note = world.CreateObject("Note", &card.GetTransform());
+    Place(note, {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 70.0f});
+    AddText(world, "Text", note.GetTransform(), "THE BACKPACK'S LOAD IS LOST", 38, kNoteColor);
+    auto& no = AddButton(world, "NoButton", card.GetTransform(), "NO", {0.0f, 0.0f}, {40.0f, 40.0f}, {350.0f, 130.0f});
+    auto& yes = AddButton(world, "YesButton", card.GetTransform(), "YES", {1.0f, 0.0f}, {-40.0f, 40.0f}, {350.0f, 130.0f});
+
+    auto& confirmation = object.AddComponent<Windows::RestartConfirmation>();
+    confirmation.Setup({&group, &yes, &no});
+    return confirmation;
+}
+
 Windows::GameWindow& BuildGameWindow(Engine::World& world, Engine::Transform& parent,
                                      const SceneUITemplate::Timings& timings) {
     auto& window = AddWindow<Windows::GameWindow>(world, "GameWindow", parent, SceneUITemplate::kGameWindowOrder);
     window.SetTimings(timings.showDelay, timings.fadeInDuration, timings.fadeOutDuration);
     Engine::Transform& root = window.GetTransform();
 
+    // The title between the top buttons, the level's bar under it: both inside the HUD's thin top band.
     Engine::SceneObject& title = world.CreateObject("LevelTitle", &root);
-    Place(title, {0.5f, 1.0f}, {0.0f, -120.0f}, {900.0f, 110.0f});
-    Engine::UI::Text& levelText = AddText(world, "Text", title.GetTransform(), "LEVEL 1", 80, Engine::Color::White);
+    Place(title, {0.5f, 1.0f}, {0.0f, -kTopRowInset}, {520.0f, kTopButtonSize.y});
+    Engine::UI::Text& levelText = AddText(world, "Text", title.GetTransform(), "LEVEL 1", 64, Engine::Color::White);
 
     Engine::SceneObject& bar = world.CreateObject("Progress", &root);
-    Place(bar, {0.5f, 1.0f}, {0.0f, -250.0f}, {640.0f, 36.0f});
+    Place(bar, {0.5f, 1.0f}, {0.0f, -(kTopRowInset + kTopButtonSize.y + 12.0f)}, {520.0f, 30.0f});
     auto& back = bar.AddComponent<Engine::UI::Image>();
     back.SetSprite(&SpriteOf(Engine::UI::SpriteShape::RoundedRectangle));
     back.SetType(Engine::UI::ImageType::Sliced);
@@ -206,9 +244,11 @@ Windows::GameWindow& BuildGameWindow(Engine::World& world, Engine::Transform& pa
     fill.SetColor(kBarFillColor);
     fill.SetRaycastTarget(false);
 
-    auto& restart = AddButton(world, "RestartButton", root, "RESTART", {0.0f, 1.0f}, {40.0f, -40.0f}, {260.0f, 110.0f});
+    auto& restart = AddButton(world, "RestartButton", root, "RESTART", {0.0f, 1.0f}, {24.0f, -kTopRowInset}, kTopButtonSize);
+    if (auto* label = restart.GetSceneObject().GetComponentInChildren<Engine::UI::Text>()) label->SetFontSize(kTopButtonFont);
     auto& settings = AddSettingsButton(world, root);
     ActionToPlay& prompt = AddPrompt(world, root);
+    Windows::RestartConfirmation& confirmation = AddRestartConfirmation(world, root);
 
     Windows::GameWindow::Parts parts;
     parts.currentLevelText = &levelText;
@@ -216,6 +256,7 @@ Windows::GameWindow& BuildGameWindow(Engine::World& world, Engine::Transform& pa
     parts.restartButton = &restart;
     parts.settingsButton = &settings;
     parts.actionToPlay = &prompt;
+    parts.restartConfirmation = &confirmation;
     window.Setup(parts, {timings.hideLevelTextInterval, timings.blockedControl, timings.hideViewTime});
     return window;
 }

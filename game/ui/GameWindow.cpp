@@ -9,6 +9,7 @@
 #include "game/infrastructure/saving/Statistics.h"
 #include "game/ui/ActionToPlay.h"
 #include "game/ui/MyButton.h"
+#include "game/ui/RestartConfirmation.h"
 
 namespace UI::Windows {
 
@@ -18,6 +19,7 @@ void GameWindow::Setup(const Parts& parts, const Settings& settings) {
     _restartButton = parts.restartButton;
     _settingsButton = parts.settingsButton;
     _actionToPlay = parts.actionToPlay;
+    _restartConfirmation = parts.restartConfirmation;
     _settings = settings;
 }
 
@@ -25,12 +27,32 @@ void GameWindow::Awake() {
     CanvasBasedWindow::Awake();
     if (ActionToPlay* prompt = _actionToPlay.Get()) prompt->Init(_settings.blockedControl, _settings.hideViewTime);
     Utils::Helper::GetWait(_settings.hideLevelTextInterval);
+    if (Buttons::MyButton* restart = _restartButton.Get()) restart->OnClick.Subscribe(this, &GameWindow::RestartClicked);
+    if (RestartConfirmation* confirmation = _restartConfirmation.Get()) {
+        confirmation->OnConfirmed.Subscribe(this, &GameWindow::RestartConfirmed);
+    }
+}
+
+void GameWindow::OnDestroy() {
+    if (Buttons::MyButton* restart = _restartButton.Get()) restart->OnClick.Unsubscribe(this, &GameWindow::RestartClicked);
+    if (RestartConfirmation* confirmation = _restartConfirmation.Get()) {
+        confirmation->OnConfirmed.Unsubscribe(this, &GameWindow::RestartConfirmed);
+    }
+}
+
+void GameWindow::RestartClicked() {
+    if (RestartConfirmation* confirmation = _restartConfirmation.Get()) {
+        confirmation->Ask();
+    } else {
+        OnRestartConfirmed.Raise();
+    }
 }
 
 void GameWindow::Enable(bool value, float delay, float duration) {
     CanvasBasedWindow::Enable(value, delay, duration);
     if (Buttons::MyButton* settings = _settingsButton.Get()) settings->Toggle(value, false);
     if (Buttons::MyButton* restart = _restartButton.Get()) restart->Toggle(value, false);
+    if (RestartConfirmation* confirmation = _restartConfirmation.Get()) confirmation->Close();
     if (!IsEnabled()) return;
     if (Engine::UI::Text* text = _currentLevelText.Get()) {
         text->SetText(Engine::Format(kLevelText, Infrastructure::Statistics::PlayerLevel()));

@@ -1,6 +1,8 @@
 #pragma once
 // The play HUD over a level: the "LEVEL {0}" title that fades away once play starts, the level's
-// progress bar, the restart and settings buttons, and the tap-to-play prompt.
+// progress bar, the restart and settings buttons, and the tap-to-play prompt. RESTART asks first
+// when the window has a confirmation card; OnRestartConfirmed says the player wants the level rebuilt.
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ui/CanvasBasedWindow.h"
@@ -24,6 +26,8 @@ class MyButton;
 
 namespace UI::Windows {
 
+class RestartConfirmation;
+
 class GameWindow : public CanvasBasedWindow {
 public:
     static constexpr char kLevelText[] = "LEVEL {0}";
@@ -35,18 +39,22 @@ public:
         Buttons::MyButton* restartButton = nullptr;
         Buttons::MyButton* settingsButton = nullptr;
         ActionToPlay* actionToPlay = nullptr;
+        RestartConfirmation* restartConfirmation = nullptr;   // none: RESTART rebuilds at once
     };
     struct Settings {
         float hideLevelTextInterval = 1.0f;   // seconds after the tap before the title fades
         bool blockedControl = false;          // only a tap on the prompt starts the level
         float hideViewTime = 0.5f;            // seconds of the prompt's fade
     };
+    Engine::Event<> OnRestartConfirmed;
+
     // Before the creation call.
     void Setup(const Parts& parts, const Settings& settings);
 
     Buttons::MyButton* RestartButton() const { return _restartButton.Get(); }
     Buttons::MyButton* SettingsButton() const { return _settingsButton.Get(); }
     ActionToPlay* GetActionToPlay() const { return _actionToPlay.Get(); }
+    RestartConfirmation* GetRestartConfirmation() const { return _restartConfirmation.Get(); }
     Engine::UI::Text* CurrentLevelText() const { return _currentLevelText.Get(); }
     Engine::UI::Image* ProgressImage() const { return _progressImage.Get(); }
 
@@ -58,8 +66,11 @@ public:
     void SetProgress(const Infrastructure::LevelProgress& progress);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void RestartClicked();
+    void RestartConfirmed() { OnRestartConfirmed.Raise(); }
     Engine::Routine HideLevelTextAfterInterval();
     void ShowLevelText();
 
@@ -68,6 +79,7 @@ private:
     Engine::Ref<Buttons::MyButton> _restartButton;
     Engine::Ref<Buttons::MyButton> _settingsButton;
     Engine::Ref<ActionToPlay> _actionToPlay;
+    Engine::Ref<RestartConfirmation> _restartConfirmation;
     Settings _settings;
     Engine::RoutineHandle _hideLevelTextRoutine;
 };

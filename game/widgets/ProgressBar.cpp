@@ -85,6 +85,11 @@ void ProgressBar::FadeTo(float alpha, float duration) {
     Engine::Tweens::Fade(*group, alpha, duration).SetLink(GetSceneObject());
 }
 
+void ProgressBar::SetHideFull(bool hide) {
+    _settings.hideFull = hide;
+    UpdateBar(true);
+}
+
 void ProgressBar::Switch(bool enable, bool force) {
     const float duration = force ? 0.0f : _settings.switchDuration;
     if (enable) {

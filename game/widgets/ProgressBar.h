@@ -57,6 +57,10 @@ public:
     // Shows the bar, and hides it again after the idle delay.
     void ShowAndHide();
 
+    Engine::UI::Image* FillImage() const { return _fill.Get(); }
+    // Hidden while full, or shown at every ratio; takes effect at once.
+    void SetHideFull(bool hide);
+
     void Awake() override;
     void Update() override;
     void LateUpdate() override;

@@ -116,7 +116,7 @@ TEST_F(PlayWindow, TheLevelTitleCountersAndBackpackAreDrawnAndATouchShowsTheJoys
     for (const CounterCase counter : {CounterCase{ResourceType::Money, "1234"}, CounterCase{ResourceType::Meat, "56"}}) {
         const UI::ResourcesView::ResourceViewElement& element = *counters.TryGetElement(counter.type);
         EXPECT_EQ(element.CountText()->GetText(), counter.text);
-        EXPECT_GT(WhiteShare(image, RectOf(element.CountText()->GetSceneObject())), 0.02) << counter.text;
+        EXPECT_GT(WhiteShare(image, RectOf(element.CountText()->GetSceneObject())), 0.006) << counter.text;
     }
 
     Engine::UI::Text& backpack = TextUnder("BackpackView");

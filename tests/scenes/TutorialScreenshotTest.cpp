@@ -89,6 +89,7 @@ TEST_F(TutorialScreenshots, TheFirstStepDragsTheHandOverTheJoystickUnderItsHint)
 
     const PixelRect hint = HintPanel();
     EXPECT_GT(hint.min.y, 0.5f * _pixels.y) << "the hint stands in the upper half, clear of the joystick";
+    EXPECT_GT(hint.min.y, 0.65f * _pixels.y) << "and clear of the middle, where the character walks";
     EXPECT_GT(InkShare(image, hint), 0.05) << "its text is drawn";
     const auto* label = _world->FindFirstObjectOfType<Gameplay::Tutorials::TutorialText>()->GetSceneObject().GetComponentInChildren<Engine::UI::Text>();
     ASSERT_NE(label, nullptr);

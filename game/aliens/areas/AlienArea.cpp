@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/aliens/Alien.h"
+#include "game/player/characters/Health.h"
+#include "game/player/characters/HealthBar.h"
 
 namespace Gameplay::Characters {
 
@@ -88,6 +90,10 @@ void AlienArea::AlienSpawned(Alien& alien) {
     _aliens.emplace_back(alien);
     alien.Init(*this);
     alien.OnDie.Subscribe(this, &AlienArea::AlienDied);
+    // Aliens come from a shared pool: each spawn says again whether its bar shows at full health.
+    if (auto* bar = alien.GetSceneObject().GetComponentInChildren<Gameplay::Characters::HealthBar>(true)) {
+        bar->SetHideFull(!ShowsHealthAlways());
+    }
 }
 
 void AlienArea::AlienDied(Alien& alien) {

@@ -62,6 +62,8 @@ public:
     void OnDestroy() override;
 
 protected:
+    // True: the health bars of this area's aliens show even unhurt (a boss's).
+    virtual bool ShowsHealthAlways() const { return false; }
     // For the builders of area kinds built on this one: the ground disc this area sizes at creation.
     void SetDisc(Engine::MeshRenderer& disc);
 

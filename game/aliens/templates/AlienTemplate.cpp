@@ -28,6 +28,7 @@
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/economy/views/AlienResourceView.h"
 #include "game/player/characters/Health.h"
+#include "game/player/characters/HealthBar.h"
 #include "game/player/characters/InteractionZone.h"
 #include "game/player/characters/Flasher.h"
 #include "game/player/characters/NonPlayableCharacter.h"
@@ -46,6 +47,8 @@ using Engine::Vector3;
 
 // World units between the top of the head and the label saying what the alien pays.
 constexpr float kCostLabelLift = 0.35f;
+constexpr float kHealthBarLift = 0.4f;    // over the cost label
+constexpr float kHealthBarWidth = 1.0f;
 
 SceneObject& AddShape(Engine::World& world, Transform& parent, std::string name, PrimitiveShape shape, Vector3 position,
                       Vector3 scale, Engine::Color color, Engine::Vector3 degrees = Vector3(0.0f)) {
@@ -239,6 +242,9 @@ SceneObject& AlienTemplate::BuildHeld(Engine::World& world, const Settings& sett
     capsule.SetHeight(std::max(body.height, body.width));
     capsule.SetCenter(Vector3(0.0f, 0.5f * std::max(body.height, body.width), 0.0f));
     auto& health = root.AddComponent<Health>();
+    // Over the cost label; the area that spawns the alien says whether it shows while unhurt.
+    HealthBar::Build(world, transform, health, Vector3(0.0f, body.height + kCostLabelLift + kHealthBarLift, 0.0f),
+                     kHealthBarWidth, false);
     auto& agent = root.AddComponent<Engine::NavMeshAgent>();
     agent.SetSpeed(data.WalkSpeed());
     agent.SetAngularSpeed(data.AngularSpeed());

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/economy/ResourceData.h"
 #include "game/economy/views/BackpackView.h"
 #include "game/economy/views/ResourceView.h"
@@ -26,7 +26,12 @@ using Engine::UI::RectTransform;
 using ResourceType = Infrastructure::Enums::ResourceType;
 
 constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
-const Engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.45f};
+// The HUD's second row starts this far under the top edge (canvas units), below the restart and settings.
+constexpr float kRowTop = 164.0f;
+// Dark enough under white text to keep it readable over the lightest ground.
+const Engine::Color kPanelColor{0.04f, 0.06f, 0.12f, 0.72f};
+const Engine::Color kAlertPlateColor{0.10f, 0.02f, 0.02f, 0.85f};
+const Engine::Color kFullTextColor{0.20f, 0.12f, 0.05f, 1.0f};
 const Engine::Color kBarBackColor{0.0f, 0.0f, 0.0f, 0.35f};
 const Engine::Color kBarFillColor{0.98f, 0.74f, 0.18f, 1.0f};
 const Engine::Color kAlertColor{1.0f, 0.35f, 0.30f, 1.0f};
@@ -67,15 +72,18 @@ Engine::UI::Text& AddText(Engine::World& world, std::string name, Engine::Transf
 
 ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& panel = world.CreateObject("ResourceView", &parent);
-    Place(panel, {0.0f, 1.0f}, {40.0f, -320.0f}, {320.0f, 230.0f});
+    // One row under the restart button: the HUD keeps to a thin band at the top of the screen.
+    Place(panel, {0.0f, 1.0f}, {24.0f, -kRowTop}, {540.0f, 110.0f});
     auto& group = panel.AddComponent<Engine::UI::CanvasGroup>();
     group.SetBlocksRaycasts(false);
+    AddPanel(panel, kPanelColor);
 
     Engine::SceneObject& elements = world.CreateObject("Elements", &panel.GetTransform());
     RectTransform::Of(elements).Stretch();
-    auto& layout = elements.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout.SetSpacing(20.0f);
-    layout.SetChildAlignment(Engine::UI::TextAnchor::UpperLeft);
+    auto& layout = elements.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout.SetSpacing(8.0f);
+    layout.SetPadding({12.0f, 12.0f, 0.0f, 0.0f});
+    layout.SetChildAlignment(Engine::UI::TextAnchor::MiddleLeft);
     layout.SetControlChildWidth(false);
     layout.SetControlChildHeight(false);
     layout.SetChildForceExpandWidth(false);
@@ -86,6 +94,7 @@ ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
     Place(flying, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
 
     ResourceView::Settings settings;
+    settings.elementSize = {174.0f, 64.0f};
     // Caught aliens are what the hunt banks at home, so their count is shown beside the money.
     settings.showResourceData = {Gameplay::Resources::ResourceData::Load(ResourceType::Money),
                                  Gameplay::Resources::ResourceData::Load(ResourceType::Alien),
@@ -97,18 +106,18 @@ ResourceView& BuildCounters(Engine::World& world, Engine::Transform& parent) {
 
 BackpackView& BuildBackpack(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& panel = world.CreateObject("BackpackView", &parent);
-    Place(panel, {1.0f, 1.0f}, {-40.0f, -320.0f}, {460.0f, 150.0f});
+    Place(panel, {1.0f, 1.0f}, {-24.0f, -kRowTop}, {470.0f, 110.0f});
     auto& group = panel.AddComponent<Engine::UI::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     AddPanel(panel, kPanelColor);
 
     Engine::SceneObject& title = world.CreateObject("Counter", &panel.GetTransform());
-    Place(title, {0.5f, 1.0f}, {0.0f, -10.0f}, {420.0f, 60.0f});
-    Engine::UI::Text& counter = AddText(world, "Text", title.GetTransform(), "BACKPACK (0 / 0)", 40,
-                                        Engine::UI::TextAnchor::MiddleCenter, Engine::Color::White);
+    Place(title, {0.0f, 1.0f}, {16.0f, -6.0f}, {300.0f, 50.0f});
+    Engine::UI::Text& counter = AddText(world, "Text", title.GetTransform(), "BACKPACK (0 / 0)", 32,
+                                        Engine::UI::TextAnchor::MiddleLeft, Engine::Color::White);
 
     Engine::SceneObject& bar = world.CreateObject("ProgressBar", &panel.GetTransform());
-    Place(bar, {0.5f, 0.0f}, {0.0f, 24.0f}, {420.0f, 50.0f});
+    Place(bar, {0.5f, 0.0f}, {0.0f, 12.0f}, {438.0f, 40.0f});
     AddPanel(bar, kBarBackColor);
     Engine::SceneObject& fillObject = world.CreateObject("Fill", &bar.GetTransform());
     RectTransform::Of(fillObject).Stretch(4.0f);
@@ -121,30 +130,32 @@ BackpackView& BuildBackpack(Engine::World& world, Engine::Transform& parent) {
     fill.SetRaycastTarget(false);
     Engine::SceneObject& full = world.CreateObject("Full", &bar.GetTransform());
     RectTransform::Of(full).Stretch();
-    AddText(world, "Text", full.GetTransform(), "FULL", 36, Engine::UI::TextAnchor::MiddleCenter, Engine::Color::White);
+    AddText(world, "Text", full.GetTransform(), "FULL", 32, Engine::UI::TextAnchor::MiddleCenter, kFullTextColor);
     full.SetActive(false);
 
-    // The pending payout, under the panel: the first kind in the backpack and its amount.
+    // The pending payout, in the title's row at the right: the first kind in the backpack and its amount.
     Engine::SceneObject& payout = world.CreateObject("Resources", &panel.GetTransform());
-    Place(payout, {0.5f, 0.0f}, {0.0f, -80.0f}, {240.0f, 70.0f});
+    Place(payout, {1.0f, 1.0f}, {-8.0f, -6.0f}, {140.0f, 50.0f});
     AddPanel(payout, kPanelColor);
     Engine::SceneObject& iconObject = world.CreateObject("Icon", &payout.GetTransform());
-    Place(iconObject, {0.0f, 0.5f}, {10.0f, 0.0f}, {60.0f, 60.0f}).SetPivot({0.0f, 0.5f});
+    Place(iconObject, {0.0f, 0.5f}, {6.0f, 0.0f}, {44.0f, 44.0f}).SetPivot({0.0f, 0.5f});
     auto& icon = iconObject.AddComponent<Engine::UI::Image>();
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     Engine::SceneObject& amountObject = world.CreateObject("Amount", &payout.GetTransform());
-    RectTransform::Of(amountObject).Stretch(84.0f, 0.0f, 10.0f, 0.0f);
-    Engine::UI::Text& amount = AddText(world, "Text", amountObject.GetTransform(), "0", 44,
+    RectTransform::Of(amountObject).Stretch(58.0f, 0.0f, 6.0f, 0.0f);
+    Engine::UI::Text& amount = AddText(world, "Text", amountObject.GetTransform(), "0", 36,
                                        Engine::UI::TextAnchor::MiddleLeft, Engine::Color::White);
     RectTransform::Of(amount.GetSceneObject()).Stretch();
     payout.SetActive(false);
 
     Engine::SceneObject& alert = world.CreateObject("NoSpaceLabel", &panel.GetTransform());
-    Place(alert, {0.5f, 0.0f}, {0.0f, -170.0f}, {460.0f, 70.0f});
+    // Under the panel on a dark plate of its own, so the red reads over the light ground.
+    Place(alert, {0.5f, 0.0f}, {0.0f, -66.0f}, {470.0f, 60.0f});
     auto& alertGroup = alert.AddComponent<Engine::UI::CanvasGroup>();
     alertGroup.SetAlpha(0.0f);
-    AddText(world, "Text", alert.GetTransform(), "NO SPACE IN BACKPACK", 40, Engine::UI::TextAnchor::MiddleCenter,
+    AddPanel(alert, kAlertPlateColor);
+    AddText(world, "Text", alert.GetTransform(), "NO SPACE IN BACKPACK", 34, Engine::UI::TextAnchor::MiddleCenter,
             kAlertColor);
 
     BackpackView::Parts parts;

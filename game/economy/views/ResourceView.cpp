@@ -68,7 +68,7 @@ ResourceViewElement* ResourceView::TryGetElement(ResourceType type) {
         if (kind == type) return element;
     }
     if (!_parts.resourceViewElementParent) return nullptr;
-    ResourceViewElement& element = ResourceViewElement::Build(GetWorld(), *_parts.resourceViewElementParent);
+    ResourceViewElement& element = ResourceViewElement::Build(GetWorld(), *_parts.resourceViewElementParent, _settings.elementSize);
     element.GetSceneObject().SetName(std::string(Infrastructure::ToString(type)) + " View Element");
     element.Init(*data, _settings.autoHide, _settings.shrink);
     _resourceViewElements.emplace_back(type, &element);

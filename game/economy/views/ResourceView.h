@@ -40,6 +40,7 @@ public:
         int minAddedValueAtOneTime = 10;
         float randomRadius = 100.0f;         // canvas units around the start point
         float flyIconSize = 80.0f;           // canvas units
+        Engine::Vector2 elementSize{300.0f, 100.0f};   // canvas units of one kind's icon and number
         std::vector<Gameplay::Resources::ResourceData> showResourceData;   // the kinds shown, in any order
     };
 

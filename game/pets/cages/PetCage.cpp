@@ -1,9 +1,13 @@
 #include "game/pets/cages/PetCage.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/tween/Tweens.h"
 #include "game/infrastructure/AuthoredFields.h"
@@ -28,6 +32,12 @@ using Providers::CameraProvider;
 
 // How high the captive rises over its hop out of the cage, world units.
 constexpr float kHopHeight = 0.4f;
+// The show looks across the line from the owner to the cage, turned this far (degrees) towards the
+// cage, so the freed pet stands in the middle with the cage beside it and the owner's face in view.
+constexpr float kShowTurnTowardsCage = 25.0f;
+// The burst's bars lie this long (seconds), then sink away over the fade.
+constexpr float kDebrisRest = 1.5f;
+constexpr float kDebrisFade = 0.8f;
 
 } // namespace
 
@@ -154,17 +164,17 @@ void PetCage::MovePet(const PetOwner& owner) {
     // One unit from the player, towards the cage, at the captive's own height.
     Engine::Vector3 target = ownerPosition + away;
     target.y = pet.GetPosition().y;
-    if (Engine::Transform* show = ShowTargetPoint()) show->SetPosition((ownerPosition + target) * 0.5f);
+    // The show frames the pet where it lands.
+    if (Engine::Transform* show = ShowTargetPoint()) show->SetPosition(target);
     Engine::Tweens::Jump(pet, target, kHopHeight, 1, kHopTime).SetLink(_pet->GetSceneObject());
 }
 
 Engine::Routine PetCage::ShowProcess(std::function<void()> end) {
     co_await Engine::WaitForSeconds(_settings.delay);
     if (_settings.blockControl) BlockControl(true);
-    const CaptivePet* pet = _pet.Get();
     CameraProvider::SetPetTarget(ShowTargetPoint() ? ShowTargetPoint() : &GetTransform());
     CameraProvider::SetBlend(_settings.blendTime);
-    CameraProvider::ShowPetTarget(pet ? pet->GetTransform().GetEulerAngles().y : GetTransform().GetEulerAngles().y);
+    CameraProvider::ShowPetTargetFacing(ShowYaw());
     co_await Engine::WaitForSeconds(_settings.blendTime);
 
     BrokeCage();
@@ -179,11 +189,33 @@ Engine::Routine PetCage::ShowProcess(std::function<void()> end) {
     OnOpenComplete.Raise(*this);
 }
 
+float PetCage::ShowYaw() const {
+    const Engine::Transform* show = ShowTargetPoint();
+    const Engine::Vector3 pet = show ? show->GetPosition() : GetTransform().GetPosition();
+    const PetOwner* owner = _owner.Get();
+    const Engine::Vector3 from = owner ? owner->GetTransform().GetPosition() : pet;
+    Engine::Vector3 along = Engine::Normalized(WowExtensions::XZOnly(GetTransform().GetPosition() - from));
+    if (Engine::SqrMagnitude(along) < 0.5f) along = Engine::Vectors::Forward;
+    // Of the two sides of the line, the one nearer the player's camera, so the swing stays short.
+    Engine::Vector3 side{along.z, 0.0f, -along.x};
+    if (const Engine::Camera* camera = CameraProvider::MainCamera()) {
+        const Engine::Vector3 back = -WowExtensions::XZOnly(camera->GetTransform().Forward());
+        if (glm::dot(side, back) < 0.0f) side = -side;
+    }
+    const float turn = kShowTurnTowardsCage * Engine::kDegreesToRadians;
+    const Engine::Vector3 towardsCamera = side * std::cos(turn) + along * std::sin(turn);
+    // The camera looks back along that way; a yaw turns +z towards +x.
+    return std::atan2(-towardsCamera.x, -towardsCamera.z) * Engine::kRadiansToDegrees;
+}
+
 void PetCage::BrokeCage() {
     if (Engine::Collider* bars = _mainCollider.Get()) bars->GetSceneObject().SetActive(false);
     const Engine::SceneObject* point = _petPoint.Get();
     const Engine::Vector3 centre = point ? point->GetTransform().GetPosition() : GetTransform().GetPosition();
-    for (PetCagePart& part : _cageParts) part.Activate(_settings.explodeForce, centre, _settings.explodeRadius);
+    for (PetCagePart& part : _cageParts) {
+        part.Activate(_settings.explodeForce, centre, _settings.explodeRadius);
+        part.FadeAway(kDebrisRest, kDebrisFade);
+    }
     OpenProcessComplete = false;
     _waitForOpenProcess = false;
     OnOpen.Raise(*this);

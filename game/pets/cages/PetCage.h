@@ -124,6 +124,7 @@ private:
     void MovePet(const PetOwner& owner);
     Engine::Routine FacingProcess();
     Engine::Routine ShowProcess(std::function<void()> end);
+    float ShowYaw() const;   // degrees: the show's view across the owner, the freed pet and the cage
     void BrokeCage();
     void Open();
     void AddPetToCollection();

@@ -23,6 +23,10 @@ public:
     void Deactivate();
     // Collider on, body simulated, then an explosion force of `power` at `point` reaching `radius` world units.
     void Activate(float power, Engine::Vector3 point, float radius);
+    // After `delay` seconds the bar comes to rest, sinks into the ground and shrinks away over `duration`,
+    // taking its shadow with it, then switches off: no debris lies about after a burst.
+    void FadeAway(float delay, float duration);
+    static constexpr float kSinkDepth = 0.4f;   // world units
 
     Engine::Collider* GetCollider() const { return _collider.Get(); }
     Engine::Rigidbody* GetRigidbody() const { return _rb.Get(); }

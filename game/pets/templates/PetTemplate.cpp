@@ -18,6 +18,7 @@
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/pets/Dog.h"
 #include "game/player/characters/Health.h"
+#include "game/player/characters/HealthBar.h"
 #include "game/pets/PetAnimator.h"
 #include "game/pets/PetEffects.h"
 #include "game/pets/config/PetSettingsConfig.h"
@@ -149,6 +150,8 @@ SceneObject& PetTemplate::BuildHeld(Engine::World& world, const Settings& settin
     agent.SetStoppingDistance(settings.agent.stoppingDistance);
     agent.SetRadius(settings.agent.radius * scale);
     auto& health = root.AddComponent<Health>();
+    // Shown only while the pet is hurt.
+    HealthBar::Build(world, root.GetTransform(), health, Vector3(0.0f, bodyHeight + 0.35f, 0.0f), 0.8f, false);
     auto& petAnimator = root.AddComponent<PetAnimator>();
     auto& effects = root.AddComponent<PetEffects>();
     auto& pet = root.AddComponent<Dog>();

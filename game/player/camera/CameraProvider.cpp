@@ -118,6 +118,17 @@ void CameraProvider::ShowPetTarget(float rotY) {
     UpdatePriority(CameraType::PetTargetCamera);
 }
 
+void CameraProvider::ShowPetTargetFacing(float yaw) {
+    CameraProvider* provider = Instance();
+    if (!provider) return;
+    if (Engine::VirtualCamera* view = provider->_petTarget.Get()) {
+        Engine::Transform& transform = view->GetTransform();
+        const Engine::Vector3 euler = transform.GetEulerAngles();
+        transform.SetEulerAngles({euler.x, yaw, euler.z});
+    }
+    UpdatePriority(CameraType::PetTargetCamera);
+}
+
 void CameraProvider::SetTarget(Engine::Transform* target) { SetupCamera(Target(), target); }
 
 void CameraProvider::SetPetTarget(Engine::Transform* target) { SetupCamera(PetTarget(), target); }

@@ -56,6 +56,8 @@ public:
     static void ShowTarget() { UpdatePriority(CameraType::TargetCamera); }
     // Turns the pet view to `_petAngleOffset` + rotY (degrees), folded into [-90, 90], then shows it.
     static void ShowPetTarget(float rotY);
+    // Turns the pet view to look along `yaw` (degrees, as given), then shows it.
+    static void ShowPetTargetFacing(float yaw);
     // The view of `type` gets priority 1, every other existing view 0.
     static void UpdatePriority(CameraType type);
 

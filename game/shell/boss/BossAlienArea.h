@@ -75,6 +75,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    bool ShowsHealthAlways() const override { return true; }
+
 private:
     void TrySpawnPetCage();
     void PetCageOpened(PetCage& cage);

@@ -133,9 +133,10 @@ void BuildHint(Engine::World& world, Transform& root) {
     RectTransform& rect = RectTransform::Of(panel);
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
-    // Under the counters and between the team strip and the window buttons, over the character's head.
-    rect.SetAnchoredPosition({0.0f, -640.0f});
-    rect.SetSizeDelta({640.0f, 170.0f});
+    // Just under the HUD's top band, between the team strip and the window buttons: the middle of the
+    // screen, where the character walks, stays clear.
+    rect.SetAnchoredPosition({0.0f, -296.0f});
+    rect.SetSizeDelta({640.0f, 150.0f});
     Engine::UI::CanvasGroup& group = AddSilentGroup(panel);
     Engine::UI::Image& back = AddImage(world, "Back", panel.GetTransform(), Engine::UI::SpriteShape::RoundedRectangle,
                                        kHintBackColor);

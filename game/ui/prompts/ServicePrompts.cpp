@@ -116,23 +116,24 @@ Engine::SceneObject& ServicePrompts::BuildPoliciesPopUp(Engine::World& world) {
     return world.Construct([](Engine::World& w) -> Engine::SceneObject& {
         Engine::SceneObject& root =
             AddOverlayCanvas(w, std::string(kPoliciesPopUpTemplate), nullptr, kPoliciesOrder, false);
-        // A strip along the bottom edge, below where play is steered; only the card takes touches.
+        // A strip near the bottom edge, over the owner's level bar (which stays in sight) and below where
+        // play is steered; only the card takes touches.
         Engine::SceneObject& content = w.CreateObject("Content", &root.GetTransform());
-        Place(content, {0.5f, 0.0f}, {0.0f, 20.0f}, {1040.0f, 250.0f});
+        Place(content, {0.5f, 0.0f}, {0.0f, 178.0f}, {1040.0f, 196.0f});
         AddPanel(content, kPanelColor);
         Engine::SceneObject& text = w.CreateObject("Text", &content.GetTransform());
-        Place(text, {0.5f, 1.0f}, {0.0f, -20.0f}, {1000.0f, 90.0f});
+        Place(text, {0.5f, 1.0f}, {0.0f, -8.0f}, {1000.0f, 70.0f});
         AddText(w, "Label", text.GetTransform(), "Please read and accept our Privacy Policy and Terms of Use", 34,
                 Engine::Color::White);
 
         Zorvane::Scripts::PolicesPopUp::MyPoliciesPopUp::Parts parts;
         parts.content = &content;
         parts.privacyPolicyButton = &AddButton(w, "PrivacyPolicyButton", content.GetTransform(), "PRIVACY POLICY",
-                                               {0.5f, 0.0f}, {-340.0f, 25.0f}, {320.0f, 100.0f}, kLinkColor, 32);
+                                               {0.5f, 0.0f}, {-340.0f, 16.0f}, {320.0f, 92.0f}, kLinkColor, 32);
         parts.termsOfUseButton = &AddButton(w, "TermsOfUseButton", content.GetTransform(), "TERMS OF USE",
-                                            {0.5f, 0.0f}, {0.0f, 25.0f}, {320.0f, 100.0f}, kLinkColor, 32);
+                                            {0.5f, 0.0f}, {0.0f, 16.0f}, {320.0f, 92.0f}, kLinkColor, 32);
         parts.acceptButton = &AddButton(w, "AcceptButton", content.GetTransform(), "ACCEPT", {0.5f, 0.0f},
-                                        {340.0f, 25.0f}, {320.0f, 100.0f});
+                                        {340.0f, 16.0f}, {320.0f, 92.0f});
         root.AddComponent<Zorvane::Scripts::PolicesPopUp::MyPoliciesPopUp>().Setup(parts);
         content.SetActive(false);
         return root;

@@ -22,8 +22,10 @@ public:
     static constexpr std::string_view kRateUsPopUpTemplate = "RateUsPopUp";
     static constexpr std::string_view kPoliciesPopUpTemplate = "PoliciesPopUp";
 
-    // Drawn above the level windows (10 and 20), in this order.
-    static constexpr int kPoliciesOrder = 30;
+    // Drawn in this order. The policies card stands over the play window (10) and the HUD (13) but under
+    // the windows over play (15) and the result windows (20), so their buttons stay reachable above it;
+    // the others stand above everything.
+    static constexpr int kPoliciesOrder = 14;
     static constexpr int kRateUsOrder = 40;
     static constexpr int kAlertOrder = 50;
     static constexpr int kAdPlaceholderOrder = 60;

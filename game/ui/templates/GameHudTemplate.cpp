@@ -38,7 +38,9 @@ constexpr Vector2 kElementSize{170.0f, 200.0f};
 const Engine::Color kPlate{0.10f, 0.13f, 0.22f, 0.88f};
 const Engine::Color kHealthBack{0.0f, 0.0f, 0.0f, 0.55f};
 const Engine::Color kHealthFill{0.40f, 0.88f, 0.35f, 1.0f};
-const Engine::Color kExperienceFill{0.45f, 0.75f, 1.0f, 1.0f};
+// Deep enough under the white "12 / 100" to read at the usual contrast.
+const Engine::Color kExperienceFill{0.16f, 0.40f, 0.86f, 1.0f};
+const Engine::Color kExperienceBack{0.03f, 0.05f, 0.10f, 0.82f};
 
 // A badge beside an element: a bouncing picture with a word under it.
 Engine::SceneObject& AddBadge(Engine::World& world, std::string name, Engine::Transform& parent, const Engine::UI::Sprite& picture,
@@ -61,6 +63,9 @@ Engine::SceneObject& BuildTeamElement(Engine::World& world) {
         RectTransform::Of(root).SetSizeDelta(kElementSize);
         Engine::Transform& at = root.GetTransform();
 
+        // A red frame around the plate that pulses while the pet runs low; under the plate, so only its rim shows.
+        Engine::SceneObject& flash = AddGroup(w, "LowFlash", at, {0.5f, 1.0f}, {0.0f, 8.0f}, {186.0f, 186.0f});
+        Engine::UI::Image& flashImage = AddPanel(flash, {1.0f, 0.18f, 0.14f, 0.0f});
         Engine::SceneObject& plate = AddButtonObject(w, "InfoButton", at, "", {0.5f, 1.0f}, {0.0f, 0.0f}, {170.0f, 170.0f}, kPlate, 40);
         auto& info = plate.AddComponent<Buttons::MyButton>();
         TieFace(info);
@@ -91,6 +96,7 @@ Engine::SceneObject& BuildTeamElement(Engine::World& world) {
         parts.stars = std::move(stars);
         parts.deathCover = &coverImage;
         parts.healthFill = &fill;
+        parts.lowFlash = &flashImage;
         parts.infoButton = &info;
         parts.levelUpBadge = &levelUp;
         parts.evolutionBadge = &evolve;
@@ -108,8 +114,15 @@ Views::PetTeamView& BuildTeamStrip(Engine::World& world, Engine::Transform& hud)
     layout.SetControlChildHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    // The last warning before every pet is lost: over the owner's level bar, on a dark plate.
+    Engine::SceneObject& danger = AddGroup(world, "DangerWarning", hud, {0.5f, 0.0f}, {0.0f, 200.0f}, {860.0f, 90.0f});
+    AddPanel(danger, {0.30f, 0.02f, 0.02f, 0.85f});
+    AddText(world, "Text", danger.GetTransform(), "PETS IN DANGER! GO HOME TO HEAL", 44, {1.0f, 0.85f, 0.80f, 1.0f});
+    auto& dangerGroup = danger.AddComponent<Engine::UI::CanvasGroup>();
+    dangerGroup.SetBlocksRaycasts(false);
+    dangerGroup.SetInteractable(false);
     auto& view = strip.AddComponent<Views::PetTeamView>();
-    view.Setup(&strip.GetTransform(), std::string(GameHudTemplate::kTeamElementTemplate));
+    view.Setup(&strip.GetTransform(), std::string(GameHudTemplate::kTeamElementTemplate), &dangerGroup);
     return view;
 }
 
@@ -139,7 +152,7 @@ Views::PlayerLevelView& BuildLevelView(Engine::World& world, Engine::Transform& 
                                        std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> ownerConfig) {
     Engine::SceneObject& view = AddGroup(world, "PlayerLevelView", hud, {0.5f, 0.0f}, {0.0f, 40.0f}, {720.0f, 130.0f});
     Engine::SceneObject& bar = AddGroup(world, "ExperienceBar", view.GetTransform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {620.0f, 70.0f});
-    AddPanel(bar, kHealthBack);
+    AddPanel(bar, kExperienceBack);
     Engine::UI::Image& fill = AddFill(world, bar.GetTransform(), kExperienceFill, 6.0f);
     Engine::UI::Text& experience = AddText(world, "Experience", bar.GetTransform(), "0 / 100", 42, Engine::Color::White);
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/pets/Pet.h"
 #include "game/pets/collection/PetCollection.h"
@@ -12,6 +14,13 @@
 
 namespace UI::Views {
 
+namespace {
+
+constexpr Engine::Color kFillColor{0.40f, 0.88f, 0.35f, 1.0f};
+constexpr Engine::Color kLowFillColor{0.95f, 0.26f, 0.22f, 1.0f};
+
+} // namespace
+
 using Gameplay::Characters::Pet;
 using Gameplay::Characters::PetCollection;
 
@@ -21,6 +30,7 @@ void PetTeamElementView::Setup(const Parts& parts) {
     for (Engine::SceneObject* star : parts.stars) _stars.emplace_back(star);
     _deathCover = parts.deathCover;
     _healthFill = parts.healthFill;
+    _lowFlash = parts.lowFlash;
     _infoButton = parts.infoButton;
     _levelUpBadge = parts.levelUpBadge;
     _evolutionBadge = parts.evolutionBadge;
@@ -69,14 +79,32 @@ void PetTeamElementView::Init(const Gameplay::Characters::PetRecord& record, Pet
 void PetTeamElementView::PetHealthInit(Pet& pet, float) {
     if (Engine::UI::Image* cover = _deathCover.Get()) cover->GetSceneObject().SetActive(pet.IsDead());
     if (Engine::UI::Image* fill = _healthFill.Get()) fill->SetFillAmount(1.0f);
+    SetLow(false);
 }
 
 void PetTeamElementView::PetHealthChanged(Pet&, float current, float max) {
-    if (Engine::UI::Image* fill = _healthFill.Get()) fill->SetFillAmount(max > 0.0f ? current / max : 0.0f);
+    const float share = max > 0.0f ? current / max : 0.0f;
+    if (Engine::UI::Image* fill = _healthFill.Get()) fill->SetFillAmount(share);
+    SetLow(current > 0.0f && share <= kLowShare);
 }
 
 void PetTeamElementView::PetDied(Pet&) {
     if (Engine::UI::Image* cover = _deathCover.Get()) cover->GetSceneObject().SetActive(true);
+    SetLow(false);
+}
+
+void PetTeamElementView::SetLow(bool low) {
+    _low = low;
+    if (Engine::UI::Image* fill = _healthFill.Get()) fill->SetColor(low ? kLowFillColor : kFillColor);
+    Engine::UI::Image* flash = _lowFlash.Get();
+    if (!flash) return;
+    Engine::Tweens::Kill(flash);
+    if (!low) {
+        flash->SetColor(Engine::Color(flash->GetColor().r, flash->GetColor().g, flash->GetColor().b, 0.0f));
+        return;
+    }
+    flash->SetColor(Engine::Color(flash->GetColor().r, flash->GetColor().g, flash->GetColor().b, 0.9f));
+    Engine::Tweens::Fade(*flash, 0.15f, kFlashPeriod * 0.5f).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GetSceneObject());
 }
 
 void PetTeamElementView::ShowBadges(bool levelUp, bool evolution) {
@@ -130,6 +158,11 @@ bool PetTeamElementView::IsEvolutionShown() const {
 bool PetTeamElementView::IsDeathCoverShown() const {
     const Engine::UI::Image* cover = _deathCover.Get();
     return cover && cover->GetSceneObject().IsActiveSelf();
+}
+
+bool PetTeamElementView::IsPetAlive() const {
+    const Pet* pet = _pet.Get();
+    return pet && !pet->IsDead();
 }
 
 float PetTeamElementView::HealthFill() const {

@@ -36,6 +36,7 @@ public:
         std::vector<Engine::SceneObject*> stars;
         Engine::UI::Image* deathCover = nullptr;
         Engine::UI::Image* healthFill = nullptr;   // a filled image
+        Engine::UI::Image* lowFlash = nullptr;     // a red frame that pulses while the pet's health is low
         Buttons::MyButton* infoButton = nullptr;
         Engine::SceneObject* levelUpBadge = nullptr;
         Engine::SceneObject* evolutionBadge = nullptr;
@@ -56,6 +57,11 @@ public:
     bool IsEvolutionShown() const;
     bool IsDeathCoverShown() const;
     float HealthFill() const;
+    // Alive with at most kLowShare of its health left: the strip flashes red.
+    bool IsLow() const { return _low; }
+    bool IsPetAlive() const;
+    static constexpr float kLowShare = 0.35f;
+    static constexpr float kFlashPeriod = 0.6f;   // seconds of one red pulse
     Buttons::MyButton* InfoButton() const { return _infoButton.Get(); }
 
     void Awake() override;
@@ -65,6 +71,7 @@ public:
 private:
     void PetHealthInit(Gameplay::Characters::Pet& pet, float max);
     void PetHealthChanged(Gameplay::Characters::Pet& pet, float current, float max);
+    void SetLow(bool low);
     void PetDied(Gameplay::Characters::Pet& pet);
     void StopListening();
     void ShowBadges(bool levelUp, bool evolution);
@@ -73,6 +80,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _stars;
     Engine::Ref<Engine::UI::Image> _deathCover;
     Engine::Ref<Engine::UI::Image> _healthFill;
+    Engine::Ref<Engine::UI::Image> _lowFlash;
+    bool _low = false;
     Engine::Ref<Buttons::MyButton> _infoButton;
     Engine::Ref<Engine::SceneObject> _levelUpBadge;
     Engine::Ref<Engine::SceneObject> _evolutionBadge;

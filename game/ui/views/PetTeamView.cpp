@@ -1,7 +1,10 @@
 #include "game/ui/views/PetTeamView.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/pets/Pet.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/ui/views/PetTeamElementView.h"
@@ -13,9 +16,35 @@ using Gameplay::Characters::PetCollection;
 using Gameplay::Characters::PetRecord;
 using Gameplay::Resources::ResourceHandler;
 
-void PetTeamView::Setup(Engine::Transform* elementParent, std::string elementTemplate) {
+void PetTeamView::Setup(Engine::Transform* elementParent, std::string elementTemplate,
+                        Engine::UI::CanvasGroup* dangerWarning) {
     _elementParent = elementParent ? &elementParent->GetSceneObject() : nullptr;
     _elementTemplate = std::move(elementTemplate);
+    _dangerWarning = dangerWarning;
+    if (dangerWarning) dangerWarning->SetAlpha(0.0f);
+}
+
+bool PetTeamView::InDanger() const {
+    bool anyAlive = false;
+    for (const auto& [record, element] : _elements) {
+        const PetTeamElementView* view = element.Get();
+        if (!view || !view->IsPetAlive()) continue;
+        if (!view->IsLow()) return false;
+        anyAlive = true;
+    }
+    return anyAlive;
+}
+
+void PetTeamView::Update() {
+    Engine::UI::CanvasGroup* warning = _dangerWarning.Get();
+    if (!warning) return;
+    if (!InDanger()) {
+        warning->SetAlpha(0.0f);
+        return;
+    }
+    // A steady blink on unscaled time: it reads as an alarm, and a paused game still shows it.
+    const double time = GetWorld().GetTime().unscaledTime;
+    warning->SetAlpha(0.65f + 0.35f * static_cast<float>(std::cos(time * kDangerBlinkSpeed)));
 }
 
 void PetTeamView::Start() {

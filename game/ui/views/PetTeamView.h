@@ -17,6 +17,10 @@ class Pet;
 class PetCollection;
 } // namespace Gameplay::Characters
 
+namespace Engine::UI {
+class CanvasGroup;
+}
+
 namespace UI::Views {
 
 class PetTeamElementView;
@@ -25,8 +29,12 @@ class PetTeamView : public Engine::Component {
 public:
     Engine::Event<const Gameplay::Characters::PetRecord&> ClickToPet;
 
-    // Before the creation call: where elements go and the template that makes one.
-    void Setup(Engine::Transform* elementParent, std::string elementTemplate);
+    // Before the creation call: where elements go and the template that makes one, and the warning
+    // shown while every living pet of the team is low (the last step before all are lost).
+    void Setup(Engine::Transform* elementParent, std::string elementTemplate, Engine::UI::CanvasGroup* dangerWarning = nullptr);
+    // Some pet lives, and every living one is low on health.
+    bool InDanger() const;
+    static constexpr double kDangerBlinkSpeed = 9.0;   // radians a second
 
     const std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetTeamElementView>>& Elements() const { return _elements; }
     // The elements in strip order.
@@ -38,12 +46,14 @@ public:
     void OnBalanceChanged(Infrastructure::Enums::ResourceType type, int count);
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void ElementClicked(const Gameplay::Characters::PetRecord& record) { ClickToPet.Raise(record); }
 
     Engine::Ref<Engine::SceneObject> _elementParent;
+    Engine::Ref<Engine::UI::CanvasGroup> _dangerWarning;
     std::string _elementTemplate;
     std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetTeamElementView>> _elements;
     Engine::Ref<Gameplay::Characters::PetCollection> _collection;

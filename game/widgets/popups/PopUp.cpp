@@ -9,7 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/widgets/LookAtCamera.h"
 
@@ -52,7 +54,9 @@ void UpgradeStatPopUp::Init(int stat) { PopUp::Init(Engine::Format(kText, stat))
 
 namespace {
 
-const Engine::Color kExpColor{0.75f, 1.0f, 0.30f, 1.0f};
+// Gold on a dark plate: the gain reads over the light-green ground and over the aliens alike.
+const Engine::Color kExpColor{1.0f, 0.86f, 0.30f, 1.0f};
+const Engine::Color kExpPlateColor{0.06f, 0.08f, 0.14f, 0.78f};
 const Engine::Color kStatColor{0.71f, 1.0f, 0.0f, 1.0f};
 
 template <typename T>
@@ -84,7 +88,14 @@ void RegisterPopUpTemplates() {
             Engine::UI::Canvas& canvas = LookAtCamera::BuildCanvas(w, nullptr, std::string(ExpPopUp::kTemplateName),
                                                                    Engine::Vector3(0.0f), {300.0f, 100.0f}, 0.01f);
             Engine::SceneObject& root = canvas.GetSceneObject();
-            AddLabelledPopUp<ExpPopUp>(root, w, {300.0f, 100.0f}, 72, kExpColor, {0.5f, 2.0f, Engine::Ease::InCubic});
+            Engine::SceneObject& plate = w.CreateObject("Plate", &root.GetTransform());
+            Engine::UI::RectTransform::Of(plate).SetSizeDelta({270.0f, 90.0f});
+            auto& plateImage = plate.AddComponent<Engine::UI::Image>();
+            plateImage.SetSprite(&Engine::UI::SpriteAtlas::Default().Get(Engine::UI::SpriteShape::RoundedRectangle));
+            plateImage.SetType(Engine::UI::ImageType::Sliced);
+            plateImage.SetColor(kExpPlateColor);
+            plateImage.SetRaycastTarget(false);
+            AddLabelledPopUp<ExpPopUp>(root, w, {300.0f, 100.0f}, 64, kExpColor, {0.5f, 2.0f, Engine::Ease::InCubic});
             return root;
         });
     });

@@ -28,6 +28,7 @@
 #include "game/shell/LevelTemplate.h"
 #include "game/shell/PlayerSpawner.h"
 #include "game/ui/GameWindow.h"
+#include "game/ui/RestartConfirmation.h"
 #include "game/ui/LosingWindow.h"
 #include "game/ui/MyButton.h"
 #include "game/shell/SceneUI.h"
@@ -176,7 +177,12 @@ public:
         button->GetButton()->Press();
         Step(kSettle);
     }
-    void PressRestartInGame() { Press(GameWindow().RestartButton()); }
+    // RESTART, then YES on its question.
+    void PressRestartInGame() {
+        Press(GameWindow().RestartButton());
+        ASSERT_NE(GameWindow().GetRestartConfirmation(), nullptr);
+        Press(GameWindow().GetRestartConfirmation()->YesButton());
+    }
     void PressContinue() { Press(SceneUI().GetVictoryWindow()->ContinueButton()); }
     void PressRestartOnLose() { Press(SceneUI().GetLosingWindow()->RestartButton()); }
 

@@ -179,12 +179,31 @@ TEST(LevelFlow, RestartInGameAfterTheTapSavesTheBalanceAndRebuildsTheSameLevel) 
     EXPECT_TRUE(UI::ActionToPlay::Active());
 }
 
+TEST(LevelFlow, RestartAsksFirstAndNoKeepsTheLevel) {
+    LevelFlowScene scene;
+    scene.Tap();
+    Engine::Ref<Level> old(scene.CurrentLevel());
+    UI::Windows::RestartConfirmation* question = scene.GameWindow().GetRestartConfirmation();
+    ASSERT_NE(question, nullptr);
+    scene.Press(scene.GameWindow().RestartButton());
+    EXPECT_TRUE(question->IsAsking());
+    EXPECT_EQ(scene.CurrentLevel(), old.Get()) << "nothing is rebuilt before the answer";
+    scene.Press(question->NoButton());
+    EXPECT_FALSE(question->IsAsking());
+    EXPECT_EQ(scene.CurrentLevel(), old.Get());
+    EXPECT_TRUE(scene.CurrentLevel()->LevelStarted()) << "play goes on";
+    scene.PressRestartInGame();
+    EXPECT_FALSE(old.IsAlive()) << "YES rebuilds it";
+}
+
 TEST(LevelFlow, ATapOnRestartTwiceBeforeTheLevelReloadsRebuildsItOnce) {
     LevelFlowScene scene;
     scene.Tap();
     Engine::ScopedLogCapture log;
     scene.GameWindow().RestartButton()->GetButton()->Press();
     scene.GameWindow().RestartButton()->GetButton()->Press();
+    scene.GameWindow().GetRestartConfirmation()->YesButton()->GetButton()->Press();
+    scene.GameWindow().GetRestartConfirmation()->YesButton()->GetButton()->Press();
     scene.Step(LevelFlowScene::kSettle);
     EXPECT_EQ(log.Count("[MyAnalytics] LevelStart"), 1);
 }

@@ -140,11 +140,11 @@ TEST(PetCage, TheOpeningShowsThePetBurstsTheBarsAndAddsThePetOnlyOnceTheCameraIs
     const double start = scene.Now();
     scene.Enter(cage);
     scene.Seconds(3.0f + PetCage::kHopTime + 0.1f);
-    // The pet hopped out to a unit from the player, towards the cage, and the show looks between them.
+    // The pet hopped out to a unit from the player, towards the cage, and the show looks at it.
     const CaptivePet& pet = *cage.GetCaptivePet();
     EXPECT_NEAR(FlatDistance(pet.GetTransform().GetPosition(), ownerPosition), 1.0f, 1e-3f);
     EXPECT_LT(FlatDistance(pet.GetTransform().GetPosition(), cageCentre), FlatDistance(ownerPosition, cageCentre));
-    EXPECT_NEAR(FlatDistance(cage.ShowTargetPoint()->GetPosition(), ownerPosition), 0.5f, 1e-3f);
+    EXPECT_NEAR(FlatDistance(cage.ShowTargetPoint()->GetPosition(), ownerPosition), 1.0f, 1e-3f);
     EXPECT_FALSE(Infrastructure::TouchInput::Active());
 
     scene.Until([&] { return cage.Opened(); }, 5.0f);
