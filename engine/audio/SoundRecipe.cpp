@@ -19,6 +19,15 @@ constexpr std::array<std::pair<std::string_view, Waveform>, 5> kWaveNames = {{
 constexpr NumberRange kAudible{20.0, 20000.0};
 constexpr NumberRange kSeconds{0.0, 10.0};
 
+// Waves are authored by name; the choices are named when it is none of them.
+void ReadWave(const JsonReader& node, Waveform& wave) {
+    std::string name;
+    node.Required("wave", name);
+    if (!WaveformFromName(name, wave)) {
+        node.Field("wave").Fail("expected \"square\", \"saw\", \"sine\", \"triangle\" or \"noise\"");
+    }
+}
+
 } // namespace
 
 bool WaveformFromName(std::string_view name, Waveform& wave) {
@@ -31,18 +40,11 @@ bool WaveformFromName(std::string_view name, Waveform& wave) {
     return false;
 }
 
-void JsonField<Waveform>::Read(const JsonReader& node, Waveform& wave) {
-    std::string name;
-    node.Get(name);
-    if (!node.Ok() || !node.Node() || !node.Node()->is_string()) return;
-    if (!WaveformFromName(name, wave)) node.Fail("expected \"square\", \"saw\", \"sine\", \"triangle\" or \"noise\"");
-}
-
 void JsonField<SoundRecipe>::Read(const JsonReader& node, SoundRecipe& recipe) {
     node.RejectUnknownFields({"wave", "frequency", "endFrequency", "attack", "sustain", "decay", "volume", "duty",
                               "vibratoDepth", "vibratoRate", "jumpAt", "jumpRatio"});
-    node.Required("wave", recipe.wave)
-        .Read("frequency", recipe.frequency, kAudible)
+    ReadWave(node, recipe.wave);
+    node.Read("frequency", recipe.frequency, kAudible)
         .Read("attack", recipe.attack, kSeconds)
         .Read("sustain", recipe.sustain, kSeconds)
         .Read("decay", recipe.decay, {0.002, 10.0})   // an instant stop clicks

@@ -35,12 +35,6 @@ struct SoundRecipe {
 // "square", "saw", "sine", "triangle", "noise"; false for any other name.
 bool WaveformFromName(std::string_view name, Waveform& wave);
 
-// Reads a waveform by name, naming the choices when it is none of them.
-template <>
-struct JsonField<Waveform> {
-    static void Read(const JsonReader& node, Waveform& wave);
-};
-
 // Strict reading with range checks; "wave" is required, unknown fields are faults.
 template <>
 struct JsonField<SoundRecipe> {
