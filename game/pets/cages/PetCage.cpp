@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/EnumText.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/WowExtensions.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -186,6 +187,7 @@ void PetCage::BrokeCage() {
     for (PetCagePart& part : _cageParts) part.Activate(_settings.explodeForce, centre, _settings.explodeRadius);
     OpenProcessComplete = false;
     _waitForOpenProcess = false;
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::CageBurst);
     OnOpen.Raise(*this);
 }
 
