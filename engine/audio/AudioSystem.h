@@ -32,6 +32,9 @@ public:
     // Outputs stay the caller's; remove one before it is destroyed.
     void AddOutput(IAudioOutput& output);
     void RemoveOutput(IAudioOutput& output);
+    // Someone listens: a device or a file is attached. Without, a sound service can leave out what only
+    // its listeners would need (the music's clip).
+    bool HasOutputs() const { return !_outputs.empty(); }
 
     // Samples handed to the outputs (or skipped without any) since the world started.
     std::int64_t SamplesDone() const { return _samplesDone; }

@@ -48,8 +48,9 @@ void ReadTrack(const JsonReader& node, MusicTrack& track, int beats) {
     for (size_t index = 0; index < names.size(); ++index) {
         std::vector<float> chord;
         if (!ParseChord(names[index], chord)) {
-            node.Field("notes").Fail("expected note names such as \"C4\", \"F#3\" or \"E4+G4\", or \"-\" for a rest, at note " +
-                                     std::to_string(index) + " (\"" + names[index] + "\")");
+            node.Field("notes").Elements()[index].Fail(
+                "expected a note name such as \"C4\", \"F#3\" or a chord \"E4+G4\", or \"-\" for a rest, found \"" +
+                names[index] + "\"");
             return;
         }
         track.notes.push_back(std::move(chord));

@@ -57,7 +57,8 @@ void SoundManager::Play(SoundCue cue) {
 void SoundManager::SettingsChanged() {
     Engine::AudioMixer& mixer = Mixer();
     mixer.SetVolume(Engine::AudioBus::Effects, Settings::SoundEffectsEnabled() ? _config->effectsVolume : 0.0f);
-    if (!Settings::MusicEnabled()) {
+    // Nobody listens in a headless run without --audio-out: the loop is not even made.
+    if (!Settings::MusicEnabled() || !GetWorld().System<Engine::AudioSystem>().HasOutputs()) {
         mixer.StopMusic(_config->musicFadeOut);
         return;
     }

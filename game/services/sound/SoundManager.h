@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound service: plays each SoundCue's authored effect through the world's mixer, with a
 // slight random pitch from the effects' random stream (sound never moves the simulation's), and loops
-// the music while the player has it on. Registered as the GameSounds player for its whole life; one per
+// the music while the player has it on and someone listens (a device or a file is attached). Registered as the GameSounds player for its whole life; one per
 // game, on the kept services object. An effect's clip is made at its first play and the music's when it
 // first starts, so what is switched off costs nothing.
 #include <array>

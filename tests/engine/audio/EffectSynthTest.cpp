@@ -120,7 +120,7 @@ struct LoopFault {
 };
 const LoopFault kLoopFaults[] = {
     {R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": {"wave": "sine"}, "notes": ["C4", "Q4", "-", "-"]}]})",
-     "/tracks/0/notes"},
+     "/tracks/0/notes/1"},
     {R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": {"wave": "sine"}, "notes": ["C4"]}]})", "/tracks/0/notes"},
     {R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": {"wave": "organ"}, "notes": ["C4"]}]})",
      "/tracks/0/instrument/wave"},
