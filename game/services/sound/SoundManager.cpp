@@ -46,7 +46,7 @@ void SoundManager::Play(SoundCue cue) {
     // Drawn on every request, heard or not, so the effects' stream runs the same whatever the settings.
     const float variation = _config->pitchVariation;
     const float pitch = 1.0f + Engine::Random::Effects().Range(-variation, variation);
-    if (!Settings::SoundEffectsEnabled()) return;
+    if (!_effectsOn) return;
     const SoundEffectEntry& effect = _config->Effect(cue);
     const double now = GetWorld().GetTime().unscaledTime;
     if (now - _lastPlayed[index] < effect.minInterval) return;
@@ -56,7 +56,8 @@ void SoundManager::Play(SoundCue cue) {
 
 void SoundManager::SettingsChanged() {
     Engine::AudioMixer& mixer = Mixer();
-    mixer.SetVolume(Engine::AudioBus::Effects, Settings::SoundEffectsEnabled() ? _config->effectsVolume : 0.0f);
+    _effectsOn = Settings::SoundEffectsEnabled();
+    mixer.SetVolume(Engine::AudioBus::Effects, _effectsOn ? _config->effectsVolume : 0.0f);
     // Nobody listens in a headless run without --audio-out: the loop is not even made.
     if (!Settings::MusicEnabled() || !GetWorld().System<Engine::AudioSystem>().HasOutputs()) {
         mixer.StopMusic(_config->musicFadeOut);

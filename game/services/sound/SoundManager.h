@@ -40,6 +40,7 @@ private:
     std::array<std::shared_ptr<const Engine::AudioClip>, SoundConfig::kCueCount> _clips{};
     std::array<double, SoundConfig::kCueCount> _lastPlayed{};
     std::shared_ptr<const Engine::AudioClip> _music;
+    bool _effectsOn = false;   // the stored setting, read when it changes rather than at every play
     bool _registered = false;
 };
 
