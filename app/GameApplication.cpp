@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/AudioOutputs.h"
 #include "app/AuthoredDataDigest.h"
 #include "app/BuildVersion.h"
 #include "app/FrameScreenshot.h"
@@ -204,8 +205,14 @@ int RunGame(const LaunchOptions& given) {
     ApplyServiceOptions(options, session.headless, device);
 
     int status = 0;
+    AudioOutputs audio;   // outlives the world it plays for
     {
         Engine::World world;
+        if (!audio.Start(world, options, session.headless)) {
+            EndServiceOptions();
+            Engine::PreferenceStore::SetCurrent(nullptr);
+            return 1;
+        }
         Game::RegisterGameScenes(world);
         world.Scenes().LoadScene(Game::kLoaderScene);
         if (session.headless) {
@@ -218,6 +225,7 @@ int RunGame(const LaunchOptions& given) {
         if (session.screenshot && session.screenshot->Status(world.GetTime().frameCount) != 0) status = 1;
         if (!session.recorders.Finish(world)) status = 1;
         world.Quit();
+        if (!audio.Finish(world)) status = 1;
         if (options.report && !WriteRunReport(*options.report, report)) status = 1;
         if (world.AuthoringFault()) {
             ReportWrongData(*world.AuthoringFault());

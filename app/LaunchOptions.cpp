@@ -30,6 +30,9 @@ std::string CheckRecordingOptions(const LaunchOptions& options) {
     if (options.timelineEvery && !options.timeline) {
         return "--timeline-every sets how often --timeline writes: add --timeline FILE";
     }
+    if (options.audioOut && options.script && options.audioOut->lexically_normal() == options.script->lexically_normal()) {
+        return "--audio-out and --script name the same file: the sound would overwrite the events it replays";
+    }
     if (options.record && options.script && options.record->lexically_normal() == options.script->lexically_normal()) {
         return "--record and --script name the same file: the recording would overwrite the events it replays";
     }
@@ -76,6 +79,7 @@ std::string Usage() {
            "                       touches) with its frame, the seed and the level, replayable with --script FILE\n"
            "  --timeline FILE      write the report as one JSON line every --timeline-every game seconds\n"
            "  --timeline-every S   seconds of game time between --timeline lines (default 10)\n"
+           "  --audio-out FILE     write the run's mixed sound, in game time, to FILE as a WAV (headless too)\n"
            "  --help               show this text\n"
            "Exit status: 0 when the run went well; 1 when the game could not run or a file could not be written\n"
            "(wrong authored data, a missing folder, a full disk, a screenshot frame the run never reached);\n"
@@ -112,6 +116,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         {"--at-frame", [&](const std::string& v) { int n = 0; if (!ParseNumber(v, n) || n < 1) return false; options.atFrame = n; atFrameGiven = true; return true; }},
         {"--record", [&](const std::string& v) { options.record = v; return !v.empty(); }},
         {"--timeline", [&](const std::string& v) { options.timeline = v; return !v.empty(); }},
+        {"--audio-out", [&](const std::string& v) { options.audioOut = v; return !v.empty(); }},
         {"--timeline-every", [&](const std::string& v) { double s = 0; if (!ParseSeconds(v, s) || s <= 0) return false; options.timelineEvery = s; return true; }},
     };
 

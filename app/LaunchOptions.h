@@ -30,6 +30,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> record;       // the session's input events, replayable with --script
     std::optional<std::filesystem::path> timeline;     // report snapshots over game time, JSON lines
     std::optional<double> timelineEvery;               // game seconds between snapshots; absent: the default
+    std::optional<std::filesystem::path> audioOut;     // the run's mixed sound, a WAV file in game time
     AdsOption ads = AdsOption::Ok;
     bool developer = false;   // --dev: the developer panel and keys, analytics echoed to the log
 };

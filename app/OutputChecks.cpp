@@ -29,6 +29,9 @@ std::string CheckOutputFiles(const LaunchOptions& options) {
     if (options.timeline) {
         if (std::string error = CheckOutputFile(*options.timeline, "timeline"); !error.empty()) return error;
     }
+    if (options.audioOut) {
+        if (std::string error = CheckOutputFile(*options.audioOut, "sound file"); !error.empty()) return error;
+    }
     if (options.screenshot) return CheckOutputFile(*options.screenshot, "screenshot");
     return {};
 }

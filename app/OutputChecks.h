@@ -1,5 +1,5 @@
 #pragma once
-// The files a run leaves behind (--report, --record, --timeline, --screenshot), checked before the run starts: a folder
+// The files a run leaves behind (--report, --record, --timeline, --audio-out, --screenshot), checked before the run starts: a folder
 // that is not there fails at once instead of after the whole run. What only the write can tell
 // (a full device, a refused permission) still fails the run when the file is written.
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "game/economy/PetOwnerBackpackHost.h"
 #include "game/economy/ResourceHandler.h"
+#include "game/infrastructure/GameSounds.h"
 
 #include <utility>
 
@@ -25,6 +26,7 @@ void PetOwnerBackpack::GetAlienResource(AlienResource& body) {
     if (_host) _host->PlayPutIn(body);
     if (!IsAvailable(body.Weight())) return;
     _currentCount += body.Weight();
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::BackpackFill);
     OnStateChanged.Raise(_currentCount, _capacity);
     _alienResources.emplace_back(body);
     AddBalance(body.Cost());
@@ -37,6 +39,7 @@ void PetOwnerBackpack::AddBalance(std::span<const ResourceCost> cost) {
 
 void PetOwnerBackpack::ReleaseBackpack() {
     if (_currentCount > 0 && _host) _host->ReportDump(_currentCount >= _capacity);
+    if (_currentCount > 0) Infrastructure::GameSounds::Play(Infrastructure::SoundCue::BackpackEmpty);
     _currentCount = 0;
     const Engine::Vector3 screenPosition = _host ? _host->BackpackScreenPosition() : Engine::Vectors::Zero;
     // By index and by value: a balance handler may add to the payout while it is being credited.

@@ -1,6 +1,7 @@
 #include "game/economy/ResourceHandler.h"
 
 #include "engine/base/Log.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/saving/IntDataValueSavable.h"
 
 #include <limits>
@@ -42,6 +43,7 @@ bool ResourceHandler::AddResource(ResourceType type, int addedValue, bool autoSa
         return TrySubtractResource(type, -addedValue, autoSave);
     }
     IntDataValueSavable& entry = Entry(type);
+    if (type == ResourceType::Money && addedValue > 0) Infrastructure::GameSounds::Play(Infrastructure::SoundCue::CoinIn);
     OnValueAdded.Raise(type, addedValue, screenPosition, fly);
     entry.SetValue(SaturatingAdd(entry.Value(), addedValue));
     OnValueChanged.Raise(type, entry.Value());

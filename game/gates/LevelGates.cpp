@@ -20,6 +20,7 @@
 #include "game/gates/LevelRequiredShow.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/CollisionChecker.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/MyVibration.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/player/camera/CameraProvider.h"
@@ -271,6 +272,7 @@ Engine::Routine LevelGates::CameraCor() {
     co_await Engine::WaitForSeconds(_settings.blendTime);
 
     Open(false);
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::GateOpen);
     // Only a listener that shows the gate window asks the show to wait for its close; without one
     // nobody would report it closed.
     _openComplete = false;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/aliens/Alien.h"
 #include "game/infrastructure/Constants.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/MyVibration.h"
 #include "game/infrastructure/PooledParticle.h"
 #include "game/infrastructure/WowExtensions.h"
@@ -169,6 +170,7 @@ void Pet::AttackTarget() {
     if (!_currentAlienIsHit) {
         const Engine::Transform& mouth = _petMouth ? _petMouth->GetTransform() : GetTransform();
         Providers::ParticleProvider::Play(ParticleType::AlienHit, mouth.GetPosition());
+        Infrastructure::GameSounds::Play(Infrastructure::SoundCue::PetBite);
         _currentAlienIsHit = true;
     }
     alien->TakeDamage(DamagePerSecond() * GetWorld().GetTime().deltaTime, this);
@@ -192,6 +194,7 @@ bool Pet::GrabAlienTarget() {
     _petMouth->Grab(body->GetTransform());
     _carriesTarget = true;
     Infrastructure::MyVibration::Haptic(Infrastructure::MyHapticTypes::LightImpact);
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::AlienCaught);
     return true;
 }
 

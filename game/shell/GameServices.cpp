@@ -21,6 +21,8 @@
 #include "game/services/settings/MyBuildSettings.h"
 #include "game/services/settings/MyProjectQuality.h"
 #include "game/services/settings/PersistentRoot.h"
+#include "game/services/sound/SoundConfig.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/ui/prompts/ServicePrompts.h"
 
 namespace Game {
@@ -115,7 +117,9 @@ GameServicesConfig GameServicesConfig::Read(const Engine::JsonReader& reader) {
 }
 
 void GameServices::RegisterTemplate() {
-    auto config = std::make_shared<const GameServicesConfig>(GameServicesConfig::Load());
+    GameServicesConfig loaded = GameServicesConfig::Load();
+    loaded.sounds = std::make_shared<const Scripts::Sound::SoundConfig>(Scripts::Sound::SoundConfig::Load());
+    auto config = std::make_shared<const GameServicesConfig>(std::move(loaded));
     UI::Prompts::ServicePrompts::RegisterTemplates();
     Engine::Templates::Register(std::string(kTemplateName), [config](Engine::World& world) -> Engine::SceneObject& {
         return Build(world, *config);
@@ -146,6 +150,9 @@ Engine::SceneObject& GameServices::Build(Engine::World& world, const GameService
         Engine::SceneObject& policies = w.CreateObject("Policies", &root.GetTransform());
         policies.AddComponent<Scripts::PolicesPopUp::MyPoliciesManager>().Setup(config.policies);
         UI::Prompts::ServicePrompts::BuildSaveProblemNotice(w, &root.GetTransform());
+        if (config.sounds) {
+            w.CreateObject("Sound", &root.GetTransform()).AddComponent<Scripts::Sound::SoundManager>().Setup(config.sounds);
+        }
         return root;
     });
 }

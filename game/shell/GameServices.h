@@ -8,8 +8,10 @@
 //     "policies": { "iOS": true, "android": true, "privacyPolicyURL": "...", "termsOfServiceURL": "..." },
 //     "quality": { "neverSleep": true }, "attribution": { "developerKey": "" },
 //     "analytics": { "fileSizeLimit": 1048576 } }
+// The sound service beside them reads its own file, assets/config/sounds.json (Scripts::Sound::SoundConfig).
 // The services are one object kept for the whole run; building them again adds nothing.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "game/services/ads/AdsData.h"
@@ -22,6 +24,10 @@ class JsonReader;
 class SceneObject;
 class World;
 } // namespace Engine
+
+namespace Zorvane::Scripts::Sound {
+struct SoundConfig;
+}
 
 namespace Game {
 
@@ -37,6 +43,8 @@ struct GameServicesConfig {
     Zorvane::GameData::QualitySettingsData quality;
     std::string attributionDeveloperKey;
     std::uintmax_t analyticsFileSizeLimit = 1024 * 1024;   // bytes before the event file is moved aside
+    // The game's sounds; none leaves the services silent (scenes built in tests).
+    std::shared_ptr<const Zorvane::Scripts::Sound::SoundConfig> sounds;
 
     // Strict: a missing file or a wrong or unknown field throws AuthoringError naming the file and the field.
     static GameServicesConfig Load(std::string_view relativePath = kConfigPath);
@@ -47,7 +55,7 @@ class GameServices {
 public:
     static constexpr std::string_view kTemplateName = "Services";
 
-    // Loads the config now (wrong data throws) and registers the services' template and the
+    // Loads the config and the sounds now (wrong data throws) and registers the services' template and the
     // pop-up templates they create.
     static void RegisterTemplate();
     // The services' object, or the one already kept when there is one.

@@ -17,6 +17,7 @@
 #include "game/ui/MyButton.h"
 #include "game/ui/RestartConfirmation.h"
 #include "game/ui/buttons/SettingsExpandButton.h"
+#include "game/ui/buttons/SoundToggleButton.h"
 #include "game/ui/buttons/VibroButton.h"
 #include "game/ui/icons/GameIcons.h"
 #include "game/shell/SceneUI.h"
@@ -92,7 +93,17 @@ Buttons::MyButton& AddButton(Engine::World& world, std::string name, Engine::Tra
     return AddButtonObject(world, std::move(name), parent, text, anchor, position, size).AddComponent<Buttons::MyButton>();
 }
 
-// SETTINGS unfolds a panel under it with the vibration switch and a button that folds it again.
+// A switch of the settings panel for the effects or the music, its label saying whether it is on.
+void AddSoundSwitch(Engine::World& world, Engine::Transform& panel, std::string name, Buttons::SoundSetting setting,
+                    std::string label, float top) {
+    Engine::SceneObject& object = AddButtonObject(world, std::move(name), panel, "", {0.5f, 1.0f}, {0.0f, top}, {220.0f, 80.0f});
+    auto& toggle = object.AddComponent<Buttons::SoundToggleButton>();
+    Engine::Transform& face = *object.GetTransform().Find("Face");
+    face.GetSceneObject().GetComponent<Engine::UI::Image>()->SetColor({0.30f, 0.62f, 0.95f, 1.0f});
+    toggle.SetSetting(setting, &AddText(world, "Label", face, "", 30, kButtonTextColor), std::move(label));
+}
+
+// SETTINGS unfolds a panel under it with the vibration and sound switches and a button that folds it again.
 Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::Transform& parent) {
     Engine::SceneObject& object = world.CreateObject("SettingsButton", &parent);
     // Wide enough for the unfolded panel's switch.
@@ -115,7 +126,7 @@ Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::T
     AddText(world, "Label", title.GetTransform(), "SETTINGS", kTopButtonFont, kButtonTextColor);
 
     Engine::SceneObject& panel = world.CreateObject("SettingsPanel", &object.GetTransform());
-    Place(panel, {0.5f, 1.0f}, {0.0f, 10.0f - kTopButtonSize.y}, {240.0f, 270.0f});
+    Place(panel, {0.5f, 1.0f}, {0.0f, 10.0f - kTopButtonSize.y}, {240.0f, 450.0f});
     auto& panelGroup = panel.AddComponent<Engine::UI::CanvasGroup>();
     panelGroup.SetAlpha(0.0f);
 
@@ -134,6 +145,8 @@ Buttons::SettingsExpandButton& AddSettingsButton(Engine::World& world, Engine::T
     Place(word, {0.5f, 0.0f}, {0.0f, 2.0f}, {208.0f, 44.0f});
     AddText(world, "Label", word.GetTransform(), "VIBRATION", 30, kButtonTextColor);
     vibro.SetImages(&icon, &icons.Get(Icons::GameIcon::VibrationOn), &icons.Get(Icons::GameIcon::VibrationOff));
+    AddSoundSwitch(world, panel.GetTransform(), "SoundButton", Buttons::SoundSetting::Effects, "SOUND", -170.0f);
+    AddSoundSwitch(world, panel.GetTransform(), "MusicButton", Buttons::SoundSetting::Music, "MUSIC", -260.0f);
 
     Buttons::MyButton& close = AddButton(world, "HideSettingsButton", panel.GetTransform(), "CLOSE", {0.5f, 0.0f},
                                          {0.0f, 10.0f}, {220.0f, 90.0f});

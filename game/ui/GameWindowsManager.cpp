@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/progression/PlayerUpgrades.h"
@@ -218,6 +219,7 @@ void GameWindowsManager::TryUpgradePet(const PetRecord& record) {
     if (collection->CanEvolution(kept)) {
         if (!collection->TryEvolution(kept, false)) return;
         OpenEvolutionCompleteWindow(kept);
+        Infrastructure::GameSounds::Play(Infrastructure::SoundCue::Purchase);
         PurchaseEvents::OnPetEvolved.Raise();
         EvolutionCompleteWindow* result = _evolutionCompleteWindow.Get();
         if (!result) {
@@ -238,6 +240,7 @@ void GameWindowsManager::TryUpgradePet(const PetRecord& record) {
         info->UpdateView(kept, false);
         info->UpgradeStatAnimate();
     }
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::Purchase);
     PurchaseEvents::OnPetLevelUp.Raise();
 }
 

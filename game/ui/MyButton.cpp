@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/MyVibration.h"
 
 namespace UI::Buttons {
@@ -44,6 +45,7 @@ void MyButton::ClickButton() {
     if (!_interactable) return;
     OnClick.Raise();
     Infrastructure::MyVibration::Haptic(Infrastructure::MyHapticTypes::LightImpact);
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::ButtonPress);
 }
 
 void MyButton::SetInteractable(bool interactable) {

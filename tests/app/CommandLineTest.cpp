@@ -56,6 +56,8 @@ TEST(CommandLine, ABadRunEndsWithItsStatusAndAClearLine) {
          "[Report] Cannot write /dev/full: No space left on device"},
         {"screenshot into a missing folder", "--screenshot {folder}/no/shot.png", 1,
          "Cannot write the screenshot {folder}/no/shot.png: the folder {folder}/no does not exist"},
+        {"sound file into a missing folder", "--headless --frames 5 --audio-out {folder}/no/run.wav", 1,
+         "Cannot write the sound file {folder}/no/run.wav: the folder {folder}/no does not exist"},
         {"screenshot to a full device", "--screenshot /dev/full", 1,
          "Cannot write the screenshot /dev/full: No space left on device"},
         {"run ends before the screenshot", "--screenshot {folder}/late.png --seconds 0.1 --at-frame 50", 1,

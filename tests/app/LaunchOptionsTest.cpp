@@ -90,6 +90,8 @@ TEST(LaunchOptions, RefusesBadOptionsValuesAndCombinationsWithAReason) {
         {{"--timeline", "t.jsonl", "--timeline-every", "inf"}, "for --timeline-every"},
         {{"--timeline-every", "5"}, "add --timeline FILE"},
         {{"--script", "a/../s.json", "--record", "s.json"}, "name the same file"},
+        {{"--audio-out", ""}, "for --audio-out"},
+        {{"--script", "s.json", "--audio-out", "./s.json"}, "name the same file"},
     };
     for (const auto& [arguments, message] : cases) {
         const auto result = ParseLaunchOptions(arguments);

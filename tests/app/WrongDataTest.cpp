@@ -57,6 +57,13 @@ const Slip kSlips[] = {
     {"config/prefab_data.json", "/particlePrefabs/Hit", nullptr,
      "/particlePrefabs: expected an entry for every member, missing Hit"},
     {"levels/level_1.json", "/objects", "[]", "/objects: expected the level's objects"},
+    // The sounds: an effect left out, a wave or note that is none, a volume no mixer plays.
+    {"config/sounds.json", "/effects/GateOpen", nullptr, "/effects/GateOpen: missing required field"},
+    {"config/sounds.json", "/effects/PetBite/sound/wave", "\"organ\"",
+     "/effects/PetBite/sound/wave: expected \"square\", \"saw\", \"sine\", \"triangle\" or \"noise\""},
+    {"config/sounds.json", "/effects/CoinIn/sound/volume", "2", "/effects/CoinIn/sound/volume: expected a number from 0 to 1, found 2"},
+    {"config/sounds.json", "/music/loop/tracks/1/notes/3", "\"E9\"",
+     "/music/loop/tracks/1/notes/3: expected a note name such as \"C4\", \"F#3\" or a chord \"E4+G4\", or \"-\" for a rest, found \"E9\""},
     // Found only while the level builds.
     {"levels/level_1.json", "/objects/@cage-1/parameters/petType", "\"Poodle\"",
      "/objects/@cage-1/parameters/petType: expected one of GermanShepherd, Doberman, JackRussellTerrier, found \"Poodle\""},

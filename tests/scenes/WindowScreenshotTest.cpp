@@ -313,6 +313,12 @@ TEST_F(WindowScreenshots, SettingsUnfoldsAPanelWhoseSwitchTurnsVibrationOffAndIs
     const PixelRect unfolded = RectOf(*settings);
     EXPECT_LT(unfolded.min.y, folded.min.y - 100.0f) << "the button's frame stretches down over the panel";
     EXPECT_TRUE(RectOf(*vibro).Inside(unfolded)) << "the switch stands inside the unfolded frame";
+    for (const char* name : {"SoundButton", "MusicButton"}) {
+        const Engine::SceneObject* sound = _world->FindObjectByName(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_TRUE(RectOf(*sound).Inside(unfolded)) << name << " stands inside the unfolded frame";
+        EXPECT_FALSE(RectOf(*sound).Overlaps(RectOf(*vibro))) << name;
+    }
     EXPECT_GT(InkShare(image, RectOf(*vibro->TargetImage())), 0.2) << "the switch's picture is drawn";
     const auto* shownBefore = vibro->TargetImage()->GetSprite();
 

@@ -10,6 +10,7 @@
 #include "game/economy/heaps/BubbleElement.h"
 #include "game/economy/heaps/Heap.h"
 #include "game/economy/objects/Resource.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/UniqueID.h"
 #include "game/widgets/ProgressBar.h"
 
@@ -189,7 +190,10 @@ void Area::PutAway(Resource& resource) {
 void Area::Cleared(bool paidInPlay) {
     if (_clearedRaised) return;
     _clearedRaised = true;
-    if (paidInPlay) OnAnyCleared.Raise(*this);
+    if (paidInPlay) {
+        Infrastructure::GameSounds::Play(Infrastructure::SoundCue::Purchase);
+        OnAnyCleared.Raise(*this);
+    }
     OnCleared.Raise();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/infrastructure/AuthoredFields.h"
 #include "game/infrastructure/EnumText.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/WowExtensions.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
 #include "game/infrastructure/providers/PrefabProvider.h"
@@ -218,6 +219,7 @@ void PetCage::BrokeCage() {
     }
     OpenProcessComplete = false;
     _waitForOpenProcess = false;
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::CageBurst);
     OnOpen.Raise(*this);
 }
 

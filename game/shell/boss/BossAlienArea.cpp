@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/providers/ParticleProvider.h"
 #include "game/widgets/LookAtCamera.h"
 #include "game/pets/cages/PetCage.h"
@@ -128,6 +129,7 @@ void BossAlienArea::OnDestroy() {
 }
 
 void BossAlienArea::OnAreaEmpty() {
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::BossBeaten);
     TrySpawnPetCage();
     AlienArea::OnAreaEmpty();
 }
@@ -189,6 +191,7 @@ Engine::Routine BossAlienArea::Timer() {
     }
     // Not HideTimer: that would stop this very routine.
     HideTimerObject();
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::BossReturn);
     TrySpawnOneInstance();
 }
 

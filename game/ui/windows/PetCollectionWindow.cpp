@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/collection/PetCollection.h"
 #include "game/ui/MyButton.h"
@@ -160,6 +161,7 @@ void PetCollectionWindow::ClickOnCell(PetCollectionCell& cell, PetCollectionCell
     if (state == PetCollectionCellState::AvailableToBuy) {
         if (collection->TryAddTeamCell()) {
             GenerateCells();
+            Infrastructure::GameSounds::Play(Infrastructure::SoundCue::Purchase);
             PurchaseEvents::OnTeamCellBought.Raise();
         } else {
             cell.Shake();

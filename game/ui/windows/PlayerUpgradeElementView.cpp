@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/economy/views/ResourceIcon.h"
+#include "game/infrastructure/GameSounds.h"
 #include "game/infrastructure/ShortNumber.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/progression/IProgressStatData.h"
@@ -92,6 +93,7 @@ void PlayerUpgradeElementView::TryUpgrade() {
     if (!ResourceHandler::TrySubtractResource(cost.ResourceType(), cost.ResourceCount(), true)) return;
     Infrastructure::PlayerSavedData::SetUpgradeLevel(_type, level + 1);
     OnUpgraded.Raise();
+    Infrastructure::GameSounds::Play(Infrastructure::SoundCue::Purchase);
     PurchaseEvents::OnUpgradeBought.Raise(_type);
 }
 
