@@ -177,7 +177,7 @@ void Alien::Awake() {
     _agent = GetComponent<Engine::NavMeshAgent>();
     _rootScale = GetTransform().GetLocalScale();
     RememberHierarchy();
-    Subscribe();
+    ListenToParts();
 }
 
 void Alien::Update() {
@@ -188,10 +188,7 @@ void Alien::Update() {
     if (_currentBehavior) _currentBehavior->Tick();
 }
 
-void Alien::OnDestroy() {
-    ClearBehavior();
-    Unsubscribe();
-}
+void Alien::OnDestroy() { ClearBehavior(); }
 
 void Alien::PlayBlood() {
     Providers::ParticleProvider::Play(Infrastructure::Enums::ParticleType::AlienBlood, GetTransform().GetPosition() + _bloodOffset);
@@ -261,32 +258,15 @@ bool Alien::RestoreHierarchy() {
     return whole;
 }
 
-void Alien::Subscribe() {
+void Alien::ListenToParts() {
     if (_character) {
-        _subscribedCharacter = _character;
-        _character->OnDie.Subscribe(this, &Alien::CharacterDied);
+        Listen(_character->OnDie, this, &Alien::CharacterDied);
         if (InteractionZone* farZone = _character->FarZone()) {
-            _subscribedFarZone = farZone;
-            farZone->OnZoneEnter.Subscribe(this, &Alien::FarZoneEntered);
-            farZone->OnZoneExit.Subscribe(this, &Alien::FarZoneExited);
+            Listen(farZone->OnZoneEnter, this, &Alien::FarZoneEntered);
+            Listen(farZone->OnZoneExit, this, &Alien::FarZoneExited);
         }
     }
-    if (_alienAnimator) {
-        _subscribedAnimator = _alienAnimator;
-        _alienAnimator->OnHit.Subscribe(this, &Alien::StrikeImpact);
-    }
-}
-
-void Alien::Unsubscribe() {
-    if (_subscribedCharacter) _subscribedCharacter->OnDie.Unsubscribe(this, &Alien::CharacterDied);
-    if (_subscribedFarZone) {
-        _subscribedFarZone->OnZoneEnter.Unsubscribe(this, &Alien::FarZoneEntered);
-        _subscribedFarZone->OnZoneExit.Unsubscribe(this, &Alien::FarZoneExited);
-    }
-    if (_subscribedAnimator) _subscribedAnimator->OnHit.Unsubscribe(this, &Alien::StrikeImpact);
-    _subscribedCharacter.Reset();
-    _subscribedFarZone.Reset();
-    _subscribedAnimator.Reset();
+    if (_alienAnimator) Listen(_alienAnimator->OnHit, this, &Alien::StrikeImpact);
 }
 
 } // namespace Gameplay::Characters

@@ -134,8 +134,7 @@ private:
     void FarZoneEntered(Engine::Collider& other);
     void FarZoneExited(Engine::Collider& other);
     void StrikeImpact();
-    void Subscribe();
-    void Unsubscribe();
+    void ListenToParts();
 
     Engine::Ref<NonPlayableCharacter> _character;
     Engine::Ref<Engine::Rigidbody> _grabRb;
@@ -155,10 +154,6 @@ private:
     float _bloodCountdown = -1.0f;   // seconds until the pending blood effect; negative for none
     std::vector<PartPlacement> _hierarchy;   // every part below the root, parents first
     Engine::Vector3 _rootScale{1.0f};        // the root's own scale as built
-    // What Awake subscribed to, so OnDestroy undoes exactly that.
-    Engine::Ref<NonPlayableCharacter> _subscribedCharacter;
-    Engine::Ref<InteractionZone> _subscribedFarZone;
-    Engine::Ref<AlienAnimator> _subscribedAnimator;
 };
 
 } // namespace Gameplay::Characters

@@ -193,7 +193,7 @@ void LevelGates::Start() {
     }
     if (LevelRequiredShow* show = _levelRequiredShow.Get()) {
         show->Init(_settings.levelToOpen);
-        show->OnShow.Subscribe(this, &LevelGates::ShowBlock);
+        _signShown = show->OnShow.Connect(this, &LevelGates::ShowBlock);
     }
     _waitingForLevel = true;
     ListenToLevel(true);
@@ -212,13 +212,15 @@ void LevelGates::OnDisable() {
     BlockControl(false);
 }
 
+// The sign is the gate's own child, but a gate taken off its object alone must not hear it either.
+void LevelGates::OnDestroy() { _signShown.Disconnect(); }
+
 void LevelGates::ListenToLevel(bool on) {
-    if (on == _listening) return;
-    _listening = on;
+    if (on == _levelChanged.IsConnected()) return;
     if (on) {
-        Infrastructure::PlayerSavedData::OnLevelChanged.Subscribe(this, &LevelGates::CheckLevel);
+        _levelChanged = Infrastructure::PlayerSavedData::OnLevelChanged.Connect(this, &LevelGates::CheckLevel);
     } else {
-        Infrastructure::PlayerSavedData::OnLevelChanged.Unsubscribe(this, &LevelGates::CheckLevel);
+        _levelChanged.Disconnect();
     }
 }
 
@@ -229,10 +231,8 @@ void LevelGates::CheckLevel(int level) {
 void LevelGates::Unblock(bool force) {
     _waitingForLevel = false;
     ListenToLevel(false);
-    if (LevelRequiredShow* show = _levelRequiredShow.Get()) {
-        show->OnShow.Unsubscribe(this, &LevelGates::ShowBlock);
-        show->Hide();
-    }
+    _signShown.Disconnect();
+    if (LevelRequiredShow* show = _levelRequiredShow.Get()) show->Hide();
     if (!_settings.canOpen) return;
     if (force) {
         Open(true);

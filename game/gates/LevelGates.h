@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -77,6 +78,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void CheckLevel(int level);
@@ -102,7 +104,8 @@ private:
     Engine::RoutineHandle _cameraRoutine;
     bool _started = false;
     bool _waitingForLevel = false;
-    bool _listening = false;
+    Engine::Connection _levelChanged;   // while waiting for the level and enabled
+    Engine::Connection _signShown;      // until unblocked
     bool _opened = false;
     bool _openComplete = false;
     bool _waitForWindow = false;

@@ -22,15 +22,15 @@ void LevelRequiredShow::Awake() {
     if (_initAtStart) Init(_showLevel);
 }
 
-void LevelRequiredShow::OnDestroy() { Listen(false); }
+void LevelRequiredShow::OnDestroy() { SetListening(false); }
 
 void LevelRequiredShow::Init(int levelToOpen) {
     if (Engine::UI::Text* label = _conditionLabel.Get()) label->SetText(Engine::Format(kConditionText, levelToOpen + 1));
-    Listen(true);
+    SetListening(true);
 }
 
 void LevelRequiredShow::Hide() {
-    Listen(false);
+    SetListening(false);
     GetSceneObject().SetActive(false);
 }
 
@@ -39,17 +39,15 @@ bool LevelRequiredShow::IsConditionShown() const {
     return condition && condition->IsActiveSelf();
 }
 
-void LevelRequiredShow::Listen(bool on) {
-    Infrastructure::CollisionChecker* trigger = _trigger.Get();
-    if (on == _listening || !trigger) return;
-    _listening = on;
-    if (on) {
-        trigger->OnTriggerEnteredEvent.Subscribe(this, &LevelRequiredShow::TriggerEntered);
-        trigger->OnTriggerExitEvent.Subscribe(this, &LevelRequiredShow::TriggerExited);
-    } else {
-        trigger->OnTriggerEnteredEvent.Unsubscribe(this, &LevelRequiredShow::TriggerEntered);
-        trigger->OnTriggerExitEvent.Unsubscribe(this, &LevelRequiredShow::TriggerExited);
+void LevelRequiredShow::SetListening(bool on) {
+    if (!on) {
+        _triggerConnections.DisconnectAll();
+        return;
     }
+    Infrastructure::CollisionChecker* trigger = _trigger.Get();
+    if (!trigger || !_triggerConnections.Empty()) return;
+    _triggerConnections += trigger->OnTriggerEnteredEvent.Connect(this, &LevelRequiredShow::TriggerEntered);
+    _triggerConnections += trigger->OnTriggerExitEvent.Connect(this, &LevelRequiredShow::TriggerExited);
 }
 
 // Only the character's body counts, as at the home circle: its own zones would show the sign twice.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -49,14 +50,14 @@ private:
     void TriggerEntered(Engine::Collider& other);
     void TriggerExited(Engine::Collider& other);
     static bool IsOwner(const Engine::Collider& other);
-    void Listen(bool on);
+    void SetListening(bool on);
 
     Engine::Ref<Infrastructure::CollisionChecker> _trigger;
     Engine::Ref<Engine::SceneObject> _condition;
     Engine::Ref<Engine::UI::Text> _conditionLabel;
     bool _initAtStart = false;
     int _showLevel = 14;
-    bool _listening = false;
+    Engine::ConnectionSet _triggerConnections;   // from Init until Hide
 };
 
 } // namespace Gameplay::Objects

@@ -3,9 +3,9 @@
 // collider's object carries a T, and hands over that T. The player's resource catcher uses it to
 // hear resources only.
 //   _resources = std::make_unique<CollisionEvents<Resource>>(*_catcher);
-//   _resources->OnTargetTriggerEnteredEvent.Subscribe([this](Resource& r) { TryGetFallResource(r); });
+//   Listen(_resources->OnTargetTriggerEnteredEvent, [this](Resource& r) { TryGetFallResource(r); });
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/infrastructure/CollisionChecker.h"
 
@@ -19,25 +19,16 @@ public:
     Engine::Event<T&> OnTargetCollisionEnteredEvent;
     Engine::Event<T&> OnTargetCollisionExitEvent;
 
-    explicit CollisionEvents(CollisionChecker& checker) : _checker(checker) {
-        _triggerEnter = checker.OnTriggerEnteredEvent.Subscribe(
+    // The handlers capture this object: its connections end with it, on a checker that may live on.
+    explicit CollisionEvents(CollisionChecker& checker) {
+        _checkerConnections += checker.OnTriggerEnteredEvent.Connect(
             [this](Engine::Collider& other) { RaiseFor(other, OnTargetTriggerEnteredEvent); });
-        _triggerExit = checker.OnTriggerExitEvent.Subscribe(
+        _checkerConnections += checker.OnTriggerExitEvent.Connect(
             [this](Engine::Collider& other) { RaiseFor(other, OnTargetTriggerExitEvent); });
-        _collisionEnter = checker.OnCollisionEnteredEvent.Subscribe(
+        _checkerConnections += checker.OnCollisionEnteredEvent.Connect(
             [this](const Engine::Collision& collision) { RaiseFor(collision.collider, OnTargetCollisionEnteredEvent); });
-        _collisionExit = checker.OnCollisionExitEvent.Subscribe(
+        _checkerConnections += checker.OnCollisionExitEvent.Connect(
             [this](const Engine::Collision& collision) { RaiseFor(collision.collider, OnTargetCollisionExitEvent); });
-    }
-
-    // The handlers capture this object, so they must not outlive it on a checker that lives on.
-    ~CollisionEvents() {
-        CollisionChecker* checker = _checker.Get();
-        if (!checker) return;
-        checker->OnTriggerEnteredEvent.Unsubscribe(_triggerEnter);
-        checker->OnTriggerExitEvent.Unsubscribe(_triggerExit);
-        checker->OnCollisionEnteredEvent.Unsubscribe(_collisionEnter);
-        checker->OnCollisionExitEvent.Unsubscribe(_collisionExit);
     }
 
     CollisionEvents(const CollisionEvents&) = delete;
@@ -52,11 +43,7 @@ private:
         if (T* target = other.GetSceneObject().template GetComponent<T>()) event.Raise(*target);
     }
 
-    Engine::Ref<CollisionChecker> _checker;
-    Engine::EventToken _triggerEnter = 0;
-    Engine::EventToken _triggerExit = 0;
-    Engine::EventToken _collisionEnter = 0;
-    Engine::EventToken _collisionExit = 0;
+    Engine::ConnectionSet _checkerConnections;
 };
 
 } // namespace Infrastructure

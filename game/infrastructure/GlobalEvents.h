@@ -1,6 +1,6 @@
 #pragma once
 // A static event channel per payload type, for signals between parts that hold no reference to
-// each other:  GlobalEvents<LevelStarted>::Happened().Subscribe(handler);  GlobalEvents<LevelStarted>::Call({});
+// each other:  _started = GlobalEvents<LevelStarted>::Happened().Connect(handler);  GlobalEvents<LevelStarted>::Call({});
 // Each channel is created on first use and listed in GlobalEventsMaitenance once it gets its
 // first subscriber.
 #include <vector>
@@ -52,6 +52,15 @@ public:
     // The subscription side of the channel's event; subscribing lists the channel first.
     class HappenedEvent {
     public:
+        [[nodiscard]] Engine::Connection Connect(Handler handler) {
+            ListChannel();
+            return EventSystemInstance().m_eventBackingDelegate.Connect(std::move(handler));
+        }
+        template <typename Object>
+        [[nodiscard]] Engine::Connection Connect(Object* object, void (Object::*method)(T)) {
+            ListChannel();
+            return EventSystemInstance().m_eventBackingDelegate.Connect(object, method);
+        }
         Engine::EventToken Subscribe(Handler handler) {
             ListChannel();
             return EventSystemInstance().m_eventBackingDelegate.Subscribe(std::move(handler));

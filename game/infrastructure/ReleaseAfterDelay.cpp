@@ -14,9 +14,7 @@ void ReleaseAfterDelay::SetDelay(float delay) { _delay = std::max(0.0f, delay); 
 void ReleaseAfterDelay::OnEnable() { RestartTimer(); }
 
 void ReleaseAfterDelay::Start() {
-    IPoolable* item = Item();
-    if (!item) return;
-    _restartSubscription = item->OnRestart.Subscribe([this] { RestartTimer(); });
+    if (IPoolable* item = Item()) Listen(item->OnRestart, [this] { RestartTimer(); });
 }
 
 void ReleaseAfterDelay::Update() {
@@ -28,13 +26,6 @@ void ReleaseAfterDelay::Update() {
 }
 
 void ReleaseAfterDelay::OnDisable() { _pending = false; }
-
-void ReleaseAfterDelay::OnDestroy() {
-    if (_restartSubscription != 0 && _poolItemLife && _poolItemLife->alive) {
-        _poolItem->OnRestart.Unsubscribe(_restartSubscription);
-    }
-    _restartSubscription = 0;
-}
 
 void ReleaseAfterDelay::RestartTimer() {
     // A restart can come while disabled (the item is taken again with this switched off): no timer then.

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace Common::ObjectPool {
@@ -25,7 +24,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void RestartTimer();
@@ -37,7 +35,6 @@ private:
     int _restartFrame = 0;       // a zero delay still releases on a later frame, never in the same one
     IPoolable* _poolItem = nullptr;   // on this object, so it lives as long as this component
     std::shared_ptr<Engine::LifeToken> _poolItemLife;
-    Engine::EventToken _restartSubscription = 0;
 };
 
 } // namespace Common::ObjectPool

@@ -7,17 +7,9 @@
 namespace Common::ObjectPool {
 
 void RestartRigidbody::Start() {
-    _poolItem = GetSceneObject().GetComponent<PoolItem>();
-    if (PoolItem* item = _poolItem.Get()) {
-        _restartSubscription = item->OnRestart.Subscribe([this] { ResetVelocity(); });
-    }
+    if (PoolItem* item = GetSceneObject().GetComponent<PoolItem>()) Listen(item->OnRestart, [this] { ResetVelocity(); });
     _rb = GetSceneObject().GetComponent<Engine::Rigidbody>();
     ResetVelocity();
-}
-
-void RestartRigidbody::OnDestroy() {
-    if (PoolItem* item = _poolItem.Get()) item->OnRestart.Unsubscribe(_restartSubscription);
-    _restartSubscription = 0;
 }
 
 void RestartRigidbody::ResetVelocity() {

@@ -33,23 +33,11 @@ void Level::Start() {
     PlayerSpawner* spawner = _playerSpawner.Get();
     ILevelCharacter* character = spawner ? spawner->PetOwner() : nullptr;
     if (!character) return;
-    _character = spawner->PetOwnerComponent();
-    _loseToken = character->LoseAllPetsEvent().Subscribe([this] { LoseAllPets(); });
+    Listen(character->LoseAllPetsEvent(), this, &Level::LoseAllPets);
     Engine::SceneObject* body = spawner->Character();
     if (auto* player = body ? body->GetComponent<Gameplay::Characters::Player>() : nullptr) {
-        _deathConnection = player->OnDie.Connect([this](Gameplay::Characters::IDamageable&) { Lose(); });
+        Listen(player->OnDie, [this](Gameplay::Characters::IDamageable&) { Lose(); });
     }
-}
-
-void Level::OnDestroy() { UnsubscribeFromCharacter(); }
-
-void Level::UnsubscribeFromCharacter() {
-    if (auto* character = dynamic_cast<ILevelCharacter*>(_character.Get())) {
-        character->LoseAllPetsEvent().Unsubscribe(_loseToken);
-    }
-    _character.Reset();
-    _loseToken = 0;
-    _deathConnection.Disconnect();
 }
 
 } // namespace Infrastructure

@@ -4,7 +4,6 @@
 // character's lost last pet or its own death calls Lose (the player then plays on from home, alive
 // again). Everything the level owns lives below it and goes with it.
 #include "engine/core/Component.h"
-#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/infrastructure/LevelProgress.h"
@@ -38,18 +37,12 @@ public:
     const LevelProgress& Progress() const { return _levelProgress; }
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LoseAllPets() { Lose(); }
-    void UnsubscribeFromCharacter();
 
     Engine::Ref<PlayerSpawner> _playerSpawner;
     LevelProgress _levelProgress;
-    // The character component whose LoseAllPets calls Lose.
-    Engine::Ref<Engine::Component> _character;
-    Engine::EventToken _loseToken = 0;
-    Engine::Connection _deathConnection;
     bool _levelStarted = false;
     bool _completed = false;
 };

@@ -56,16 +56,13 @@ void LevelManagerBase::SubscribeToLevelOutcome() {
     Level* level = _currentLevel.Get();
     if (!level || _subscribedLevel == level) return;
     UnsubscribeFromLevelOutcome();
-    level->OnLevelCompleted.Subscribe(this, &LevelManagerBase::OnCurrentLevelCompleted);
-    level->OnLevelLosing.Subscribe(this, &LevelManagerBase::OnCurrentLevelLosing);
+    _levelOutcome += level->OnLevelCompleted.Connect(this, &LevelManagerBase::OnCurrentLevelCompleted);
+    _levelOutcome += level->OnLevelLosing.Connect(this, &LevelManagerBase::OnCurrentLevelLosing);
     _subscribedLevel = level;
 }
 
 void LevelManagerBase::UnsubscribeFromLevelOutcome() {
-    if (Level* level = _subscribedLevel.Get()) {
-        level->OnLevelCompleted.Unsubscribe(this, &LevelManagerBase::OnCurrentLevelCompleted);
-        level->OnLevelLosing.Unsubscribe(this, &LevelManagerBase::OnCurrentLevelLosing);
-    }
+    _levelOutcome.DisconnectAll();
     _subscribedLevel.Reset();
 }
 

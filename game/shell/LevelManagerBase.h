@@ -13,6 +13,7 @@
 // the level's own events die with it. A level is destroyed at once (not at the frame's end), so what
 // its objects save on destruction is written before the next level's objects read it.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/infrastructure/RandomNoRepeat.h"
@@ -77,6 +78,7 @@ private:
 
     RandomNoRepeat _randomLevelNumber;
     Engine::Ref<Level> _subscribedLevel;
+    Engine::ConnectionSet _levelOutcome;   // _subscribedLevel's completion and loss
 };
 
 } // namespace Infrastructure

@@ -48,34 +48,15 @@ void MainController::Start() {
         return;
     }
     _manager = manager;
-    manager->OnLevelLoaded.Subscribe(this, &MainController::LevelLoaded);
-    manager->OnLevelCompleted.Subscribe(this, &MainController::LevelCompleted);
-    manager->OnLevelNotPassed.Subscribe(this, &MainController::LevelNotPassed);
+    Listen(manager->OnLevelLoaded, this, &MainController::LevelLoaded);
+    Listen(manager->OnLevelCompleted, this, &MainController::LevelCompleted);
+    Listen(manager->OnLevelNotPassed, this, &MainController::LevelNotPassed);
     sceneUI->Init(*controller);
-    _subscribedUI = sceneUI;
-    sceneUI->OnTapToPlayClicked.Subscribe(this, &MainController::StartLevel);
-    sceneUI->OnRestartInGameClicked.Subscribe(this, &MainController::RestartInGame);
-    sceneUI->OnContinueClicked.Subscribe(this, &MainController::NextLevel);
-    sceneUI->OnRestartOnLoseClicked.Subscribe(this, &MainController::RestartOnLose);
+    Listen(sceneUI->OnTapToPlayClicked, this, &MainController::StartLevel);
+    Listen(sceneUI->OnRestartInGameClicked, this, &MainController::RestartInGame);
+    Listen(sceneUI->OnContinueClicked, this, &MainController::NextLevel);
+    Listen(sceneUI->OnRestartOnLoseClicked, this, &MainController::RestartOnLose);
     manager->LoadLevel();
-}
-
-void MainController::OnDestroy() { Unsubscribe(); }
-
-void MainController::Unsubscribe() {
-    if (LevelManagerBase* manager = _manager.Get()) {
-        manager->OnLevelLoaded.Unsubscribe(this, &MainController::LevelLoaded);
-        manager->OnLevelCompleted.Unsubscribe(this, &MainController::LevelCompleted);
-        manager->OnLevelNotPassed.Unsubscribe(this, &MainController::LevelNotPassed);
-    }
-    if (UI::SceneUI* sceneUI = _subscribedUI.Get()) {
-        sceneUI->OnTapToPlayClicked.Unsubscribe(this, &MainController::StartLevel);
-        sceneUI->OnRestartInGameClicked.Unsubscribe(this, &MainController::RestartInGame);
-        sceneUI->OnContinueClicked.Unsubscribe(this, &MainController::NextLevel);
-        sceneUI->OnRestartOnLoseClicked.Unsubscribe(this, &MainController::RestartOnLose);
-    }
-    _manager.Reset();
-    _subscribedUI.Reset();
 }
 
 LevelManagerBase* MainController::Manager() const { return _manager.Get(); }

@@ -42,12 +42,10 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     LevelManagerBase* Manager() const;
     Level* CurrentLevel() const;
-    void Unsubscribe();
     void ReloadAfterInterstitial(const char* placeName);
 
     void LevelLoaded();
@@ -61,9 +59,7 @@ private:
     Engine::Ref<UI::SceneUI> _sceneUI;
     Engine::Ref<LevelManagerController> _levelManagerController;
     Engine::Ref<Engine::ParticleSystem> _fireworksParticleSystem;
-    // What Start subscribed to, so destruction undoes exactly that.
-    Engine::Ref<LevelManagerBase> _manager;
-    Engine::Ref<UI::SceneUI> _subscribedUI;
+    Engine::Ref<LevelManagerBase> _manager;   // the one Start found
     bool _levelLoadPending = false;
 };
 

@@ -62,10 +62,7 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
 }
 
 void PrefabBasedLevelManager::UnloadLevel(bool /*editor*/) {
-    if (Level* loading = _loadingLevel.Get()) {
-        loading->OnLevelLoaded.Unsubscribe(this, &PrefabBasedLevelManager::CurrentLevelLoaded);
-    }
-    _loadingLevel.Reset();
+    _levelLoading.Disconnect();
     UnsubscribeFromLevelOutcome();
     Level* level = _currentLevel.Get();
     _currentLevel.Reset();
@@ -88,15 +85,18 @@ void PrefabBasedLevelManager::CreateLevel(const std::string& templateName) {
         return;
     }
     _currentLevel = level;
-    _loadingLevel = level;
-    level->OnLevelLoaded.Subscribe(this, &PrefabBasedLevelManager::CurrentLevelLoaded);
+    _levelLoading = level->OnLevelLoaded.Connect(this, &PrefabBasedLevelManager::CurrentLevelLoaded);
+}
+
+// The level lives under its holder, not under the manager: a manager that goes while its level
+// is still loading must not hear that level's first frame.
+void PrefabBasedLevelManager::OnDestroy() {
+    _levelLoading.Disconnect();
+    LevelManagerBase::OnDestroy();
 }
 
 void PrefabBasedLevelManager::CurrentLevelLoaded() {
-    if (Level* level = _loadingLevel.Get()) {
-        level->OnLevelLoaded.Unsubscribe(this, &PrefabBasedLevelManager::CurrentLevelLoaded);
-    }
-    _loadingLevel.Reset();
+    _levelLoading.Disconnect();
     SubscribeToLevelOutcome();
     NotifyOnLevelLoaded();
 }

@@ -28,6 +28,8 @@ public:
     int LevelCount() const override { return static_cast<int>(Levels().size()); }
     bool LevelRandomizer() const override;
 
+    void OnDestroy() override;
+
 protected:
     void LevelLosing() override;
 
@@ -37,8 +39,8 @@ private:
 
     std::shared_ptr<const PrefabsContainer> _prefabsContainer;
     Engine::Ref<PrefabBasedLevelHolder> _levelParent;
-    // The created level until its first frame reports it loaded.
-    Engine::Ref<Level> _loadingLevel;
+    // The created level, until its first frame reports it loaded.
+    Engine::Connection _levelLoading;
 };
 
 } // namespace Infrastructure

@@ -87,10 +87,11 @@ void SceneBasedLevelManager::StartLoading(const SceneReference& scene) {
 
     Engine::Ref<SceneBasedLevelManager> self(this);
     const int buildIndex = scene.buildIndex;
-    auto token = std::make_shared<Engine::EventToken>(0);
-    *token = operation->completed.Subscribe([self, buildIndex, token](Engine::AsyncOperation& done) {
-        done.completed.Unsubscribe(*token);
-        if (SceneBasedLevelManager* manager = self.Get()) manager->SceneLoaded(done, buildIndex);
+    _sceneLoaded = operation->completed.Connect([self, buildIndex](Engine::AsyncOperation& done) {
+        SceneBasedLevelManager* manager = self.Get();
+        if (!manager) return;
+        manager->_sceneLoaded.Disconnect();
+        manager->SceneLoaded(done, buildIndex);
     });
 }
 

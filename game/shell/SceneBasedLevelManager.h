@@ -50,6 +50,7 @@ private:
     SceneReference _currentSceneReference;
     bool _hasCurrentScene = false;
     Engine::RoutineHandle _progressRoutine;
+    Engine::Connection _sceneLoaded;   // the latest load's completion, heard once
 };
 
 } // namespace Infrastructure

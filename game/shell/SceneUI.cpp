@@ -35,22 +35,24 @@ std::string_view SceneUI::ShownWindow() const {
 Infrastructure::LevelManagerBase* SceneUI::Manager() const { return _manager.Get(); }
 
 void SceneUI::Init(Infrastructure::LevelManagerController& levelManagerController) {
-    Unsubscribe();
-    _initialized = true;
-    _tapToPlayToken = ActionToPlay::OnComplete.Subscribe([this] { TapToPlay(); });
-    if (Windows::GameWindow* game = _gameWindow.Get()) game->OnRestartConfirmed.Subscribe(this, &SceneUI::RestartInGame);
+    _initConnections.DisconnectAll();
+    _progressUpdated.Disconnect();
+    _initConnections += ActionToPlay::OnComplete.Connect([this] { TapToPlay(); });
+    if (Windows::GameWindow* game = _gameWindow.Get()) {
+        _initConnections += game->OnRestartConfirmed.Connect(this, &SceneUI::RestartInGame);
+    }
     if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
-        losing->RestartButton()->OnClick.Subscribe(this, &SceneUI::RestartOnLose);
+        _initConnections += losing->RestartButton()->OnClick.Connect(this, &SceneUI::RestartOnLose);
     }
     if (Windows::VictoryWindow* victory = _victoryWindow.Get(); victory && victory->ContinueButton()) {
-        victory->ContinueButton()->OnClick.Subscribe(this, &SceneUI::Continue);
+        _initConnections += victory->ContinueButton()->OnClick.Connect(this, &SceneUI::Continue);
     }
     _levelManagerController = &levelManagerController;
     _manager = levelManagerController.Current();
     if (Infrastructure::LevelManagerBase* manager = _manager.Get()) {
-        manager->OnLevelLoaded.Subscribe(this, &SceneUI::LevelLoaded);
-        manager->OnLevelCompleted.Subscribe(this, &SceneUI::LevelCompleted);
-        manager->OnLevelNotPassed.Subscribe(this, &SceneUI::LevelNotPassed);
+        _initConnections += manager->OnLevelLoaded.Connect(this, &SceneUI::LevelLoaded);
+        _initConnections += manager->OnLevelCompleted.Connect(this, &SceneUI::LevelCompleted);
+        _initConnections += manager->OnLevelNotPassed.Connect(this, &SceneUI::LevelNotPassed);
     }
     if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
     if (_victoryWindow) _victoryWindow->Enable(false, kDefault, kDefault);
@@ -63,26 +65,9 @@ void SceneUI::SetActiveAllWindow(bool active) {
     if (_losingWindow) _losingWindow->GetSceneObject().SetActive(active);
 }
 
-void SceneUI::OnDestroy() { Unsubscribe(); }
-
-void SceneUI::Unsubscribe() {
-    if (!_initialized) return;
-    _initialized = false;
-    ActionToPlay::OnComplete.Unsubscribe(_tapToPlayToken);
-    if (Windows::GameWindow* game = _gameWindow.Get()) game->OnRestartConfirmed.Unsubscribe(this, &SceneUI::RestartInGame);
-    if (Windows::LosingWindow* losing = _losingWindow.Get(); losing && losing->RestartButton()) {
-        losing->RestartButton()->OnClick.Unsubscribe(this, &SceneUI::RestartOnLose);
-    }
-    if (Windows::VictoryWindow* victory = _victoryWindow.Get(); victory && victory->ContinueButton()) {
-        victory->ContinueButton()->OnClick.Unsubscribe(this, &SceneUI::Continue);
-    }
-    if (Infrastructure::LevelManagerBase* manager = _manager.Get()) {
-        manager->OnLevelLoaded.Unsubscribe(this, &SceneUI::LevelLoaded);
-        manager->OnLevelCompleted.Unsubscribe(this, &SceneUI::LevelCompleted);
-        manager->OnLevelNotPassed.Unsubscribe(this, &SceneUI::LevelNotPassed);
-    }
-    _manager.Reset();
-    UnsubscribeFromProgress();
+void SceneUI::OnDestroy() {
+    _initConnections.DisconnectAll();
+    _progressUpdated.Disconnect();
 }
 
 void SceneUI::LevelLoaded() {
@@ -92,7 +77,7 @@ void SceneUI::LevelLoaded() {
         game->Enable(true, kDefault, kDefault);
         if (ActionToPlay* prompt = game->GetActionToPlay()) prompt->ShowView();
     }
-    SubscribeToProgress();
+    ListenToProgress();
 }
 
 void SceneUI::TapToPlay() {
@@ -104,7 +89,7 @@ void SceneUI::TapToPlay() {
 }
 
 void SceneUI::LevelNotPassed() {
-    UnsubscribeFromProgress();
+    _progressUpdated.Disconnect();
     if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
     if (_losingWindow) _losingWindow->Enable(true, kDefault, kDefault);
 }
@@ -115,7 +100,7 @@ void SceneUI::RestartOnLose() {
 }
 
 void SceneUI::LevelCompleted() {
-    UnsubscribeFromProgress();
+    _progressUpdated.Disconnect();
     if (_gameWindow) _gameWindow->Enable(false, kDefault, kDefault);
     if (_victoryWindow) _victoryWindow->Enable(true, kDefault, kDefault);
 }
@@ -128,23 +113,15 @@ void SceneUI::ProgressUpdated(const Infrastructure::LevelProgress& progress) {
     if (_gameWindow) _gameWindow->SetProgress(progress);
 }
 
-void SceneUI::SubscribeToProgress() {
+void SceneUI::ListenToProgress() {
     // One subscription at a time: a restart after a loss shows the same level again.
-    UnsubscribeFromProgress();
+    _progressUpdated.Disconnect();
     Infrastructure::LevelManagerBase* manager = Manager();
     Infrastructure::Level* level = manager ? manager->CurrentLevel() : nullptr;
     if (!level) return;
-    level->OnProgressUpdated.Subscribe(this, &SceneUI::ProgressUpdated);
-    _progressLevel = level;
+    _progressUpdated = level->OnProgressUpdated.Connect(this, &SceneUI::ProgressUpdated);
     // A level shown again (a restart after a loss) keeps what was already done.
     ProgressUpdated(level->Progress());
-}
-
-void SceneUI::UnsubscribeFromProgress() {
-    if (Infrastructure::Level* level = _progressLevel.Get()) {
-        level->OnProgressUpdated.Unsubscribe(this, &SceneUI::ProgressUpdated);
-    }
-    _progressLevel.Reset();
 }
 
 } // namespace UI

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -58,19 +59,15 @@ private:
     void RestartOnLose();
     void Continue();
     void ProgressUpdated(const Infrastructure::LevelProgress& progress);
-    void SubscribeToProgress();
-    void UnsubscribeFromProgress();
-    void Unsubscribe();
+    void ListenToProgress();
 
     Engine::Ref<Windows::GameWindow> _gameWindow;
     Engine::Ref<Windows::VictoryWindow> _victoryWindow;
     Engine::Ref<Windows::LosingWindow> _losingWindow;
     Engine::Ref<Infrastructure::LevelManagerController> _levelManagerController;
-    // What Init subscribed to, so destruction undoes exactly that.
     Engine::Ref<Infrastructure::LevelManagerBase> _manager;
-    Engine::Ref<Infrastructure::Level> _progressLevel;
-    Engine::EventToken _tapToPlayToken = 0;
-    bool _initialized = false;
+    Engine::ConnectionSet _initConnections;   // the prompt, the buttons and the manager, wired by Init
+    Engine::Connection _progressUpdated;      // the loaded level's progress
 };
 
 } // namespace UI

@@ -14,16 +14,8 @@ using Infrastructure::Statistics;
 void Tutorial::Awake() {
     TutorialBase::Awake();
     if (IsRemoved()) return;
-    _listening = true;
-    PrefabTutorial::OnAdded.Subscribe(this, &Tutorial::FragmentAdded);
-    PrefabTutorial::OnRemoved.Subscribe(this, &Tutorial::FragmentRemoved);
-}
-
-void Tutorial::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    PrefabTutorial::OnAdded.Unsubscribe(this, &Tutorial::FragmentAdded);
-    PrefabTutorial::OnRemoved.Unsubscribe(this, &Tutorial::FragmentRemoved);
+    Listen(PrefabTutorial::OnAdded, this, &Tutorial::FragmentAdded);
+    Listen(PrefabTutorial::OnRemoved, this, &Tutorial::FragmentRemoved);
 }
 
 void Tutorial::Start() {

@@ -36,7 +36,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine Run();
@@ -46,7 +45,6 @@ private:
     Settings _settings;
     Engine::Ref<TutorialElement> _currentElement;
     Engine::RoutineHandle _routine;
-    bool _listening = false;
     bool _finished = false;
 };
 

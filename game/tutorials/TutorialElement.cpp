@@ -70,16 +70,14 @@ Engine::Routine TutorialElement::StartCor() {
     for (const Engine::Ref<TargetBase>& handle : _targetList) {
         TargetBase* target = handle.Get();
         if (!target) continue;
-        target->OnCompleted.Subscribe(this, &TutorialElement::TargetCompleted);
-        _listening.push_back(handle);
+        _listening.push_back({handle, target->OnCompleted.Connect(this, &TutorialElement::TargetCompleted)});
         target->OnStart();
     }
     CheckComplete();
 }
 
 void TutorialElement::TargetCompleted(TargetBase& target) {
-    target.OnCompleted.Unsubscribe(this, &TutorialElement::TargetCompleted);
-    std::erase_if(_listening, [&target](const Engine::Ref<TargetBase>& handle) { return handle.Get() == &target; });
+    std::erase_if(_listening, [&target](const Listened& listened) { return listened.target.Get() == &target; });
     CheckComplete();
 }
 
@@ -107,12 +105,7 @@ void TutorialElement::Clean(bool force) {
     }
 }
 
-void TutorialElement::StopListening() {
-    for (const Engine::Ref<TargetBase>& handle : _listening) {
-        if (TargetBase* target = handle.Get()) target->OnCompleted.Unsubscribe(this, &TutorialElement::TargetCompleted);
-    }
-    _listening.clear();
-}
+void TutorialElement::StopListening() { _listening.clear(); }
 
 void TutorialElement::OnDestroy() { StopListening(); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -87,9 +88,15 @@ private:
     void CheckComplete();
     void StopListening();
 
+    // A target whose completion the step still waits for.
+    struct Listened {
+        Engine::Ref<TargetBase> target;
+        Engine::Connection completed;
+    };
+
     Settings _settings;
     std::vector<Engine::Ref<TargetBase>> _targetList;
-    std::vector<Engine::Ref<TargetBase>> _listening;   // the targets whose completion the step still waits for
+    std::vector<Listened> _listening;
     Engine::RoutineHandle _routine;
     bool _isCompleted = false;
     bool _running = false;

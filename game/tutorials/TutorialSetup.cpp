@@ -12,12 +12,12 @@ void TutorialSetup::Start() {
     }
     Setup();
     _waiting = true;
-    Listen(true);
+    SetListening(true);
 }
 
 void TutorialSetup::Complete() {
     _waiting = false;
-    Listen(false);
+    SetListening(false);
     CompletedEvent.Raise();
 }
 
@@ -28,19 +28,18 @@ void TutorialSetup::OnEnable() {
         Complete();
         return;
     }
-    Listen(true);
+    SetListening(true);
 }
 
 // OnDisable also runs when the object is destroyed, so a destroyed set-up is never called.
-void TutorialSetup::OnDisable() { Listen(false); }
+void TutorialSetup::OnDisable() { SetListening(false); }
 
-void TutorialSetup::Listen(bool on) {
-    if (on == _listening) return;
-    _listening = on;
+void TutorialSetup::SetListening(bool on) {
+    if (on == _completed.IsConnected()) return;
     if (on) {
-        Tutorial::OnCompleted.Subscribe(this, &TutorialSetup::Complete);
+        _completed = Tutorial::OnCompleted.Connect(this, &TutorialSetup::Complete);
     } else {
-        Tutorial::OnCompleted.Unsubscribe(this, &TutorialSetup::Complete);
+        _completed.Disconnect();
     }
 }
 

@@ -4,6 +4,7 @@
 // the completed callbacks at once. It listens to the runner's static event only while it is enabled and
 // waiting, so a set-up of a level left behind is never called.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 
 namespace Gameplay::Tutorials {
@@ -22,10 +23,10 @@ public:
     void OnDisable() override;
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
 
-    bool _waiting = false;   // set up, and the tutorial not finished yet
-    bool _listening = false;
+    Engine::Connection _completed;   // while enabled and waiting
+    bool _waiting = false;          // set up, and the tutorial not finished yet
 };
 
 } // namespace Gameplay::Tutorials

@@ -27,9 +27,9 @@ void TutorialText::Awake() {
     ChangeText(std::string());
 }
 
-void TutorialText::OnEnable() { TutorialElement::OnChangeText.Subscribe(this, &TutorialText::ChangeText); }
+void TutorialText::OnEnable() { _textChanged = TutorialElement::OnChangeText.Connect(this, &TutorialText::ChangeText); }
 
-void TutorialText::OnDisable() { TutorialElement::OnChangeText.Unsubscribe(this, &TutorialText::ChangeText); }
+void TutorialText::OnDisable() { _textChanged.Disconnect(); }
 
 void TutorialText::ChangeText(const std::string& text) {
     if (Engine::UI::Text* label = _text.Get()) label->SetText(text);

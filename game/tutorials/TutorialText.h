@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace Engine::UI {
@@ -31,6 +32,7 @@ public:
 private:
     Engine::Ref<Engine::UI::Text> _text;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Connection _textChanged;   // while enabled
     float _appearTime = kDefaultAppearTime;
     bool _shown = false;
 };

@@ -25,11 +25,11 @@ void HideUIElement::Awake() {
 }
 
 void HideUIElement::OnEnable() {
-    OnChangeShow.Subscribe(this, &HideUIElement::Show);
+    _showChanged = OnChangeShow.Connect(this, &HideUIElement::Show);
     Show(_shown);
 }
 
-void HideUIElement::OnDisable() { OnChangeShow.Unsubscribe(this, &HideUIElement::Show); }
+void HideUIElement::OnDisable() { _showChanged.Disconnect(); }
 
 void HideUIElement::Show(bool shown) {
     if (Engine::UI::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(shown ? 1.0f : 0.0f);

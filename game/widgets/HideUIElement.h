@@ -4,6 +4,7 @@
 // mesh in the world) off, for whichever of the two it has; switched on again they come back. The
 // switch itself lives here, so every floor's elements can follow it.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -37,6 +38,7 @@ private:
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::MeshRenderer> _renderer;
+    Engine::Connection _showChanged;   // while enabled
 };
 
 } // namespace UI

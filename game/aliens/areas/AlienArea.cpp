@@ -89,7 +89,8 @@ void AlienArea::SpawnStartAliens() {
 void AlienArea::AlienSpawned(Alien& alien) {
     _aliens.emplace_back(alien);
     alien.Init(*this);
-    alien.OnDie.Subscribe(this, &AlienArea::AlienDied);
+    std::erase_if(_deathWatches, [](const DeathWatch& watch) { return !watch.died.IsConnected(); });
+    _deathWatches.push_back({&alien, alien.OnDie.Connect(this, &AlienArea::AlienDied)});
     // Aliens come from a shared pool: each spawn says again whether its bar shows at full health.
     if (auto* bar = alien.GetSceneObject().GetComponentInChildren<Gameplay::Characters::HealthBar>(true)) {
         bar->SetHideFull(!ShowsHealthAlways());
@@ -97,7 +98,10 @@ void AlienArea::AlienSpawned(Alien& alien) {
 }
 
 void AlienArea::AlienDied(Alien& alien) {
-    alien.OnDie.Unsubscribe(this, &AlienArea::AlienDied);
+    // The first watch still heard for this alien is the one running.
+    const auto watch = std::ranges::find_if(
+        _deathWatches, [&alien](const DeathWatch& held) { return held.alien == &alien && held.died.IsConnected(); });
+    if (watch != _deathWatches.end()) _deathWatches.erase(watch);
     std::erase_if(_aliens, [&alien](const Engine::Ref<Alien>& held) { return held.Get() == &alien || !held; });
     if (_aliens.empty()) OnAreaEmpty();
 }
@@ -136,12 +140,10 @@ void AlienArea::OnDestroy() {
     StopSpawn();
     _randomFactories.reset();
     _alienFactories.clear();
+    _deathWatches.clear();
     // The level goes with its area: its living aliens go back to the pool rather than roam the next one.
     for (const Engine::Ref<Alien>& held : _aliens) {
-        Alien* alien = held.Get();
-        if (!alien) continue;
-        alien->OnDie.Unsubscribe(this, &AlienArea::AlienDied);
-        alien->Release(true);
+        if (Alien* alien = held.Get()) alien->Release(true);
     }
     _aliens.clear();
 }

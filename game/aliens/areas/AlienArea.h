@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -80,7 +81,14 @@ private:
     Engine::RoutineHandle _spawnRoutine;
     FactoryList _alienFactories;   // one per configured kind, in its order
     std::optional<Extensions::RandomOrder<std::unique_ptr<AlienFactory>>> _randomFactories;
+    // One per alien spawned and not dead yet; a release back to the pool ends it as well.
+    struct DeathWatch {
+        const Alien* alien = nullptr;
+        Engine::Connection died;
+    };
+
     std::vector<Engine::Ref<Alien>> _aliens;
+    std::vector<DeathWatch> _deathWatches;
     Engine::Ref<Engine::MeshRenderer> _disc;
 };
 

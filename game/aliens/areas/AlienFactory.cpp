@@ -19,23 +19,16 @@ AlienFactory::AlienFactory(std::string_view alienPrefab, Engine::SceneObject& ce
     _aliens.reserve(static_cast<size_t>(_maxCount));
 }
 
-AlienFactory::~AlienFactory() {
-    for (const Engine::Ref<Alien>& alien : _aliens) {
-        if (Alien* living = alien.Get()) living->OnDie.Unsubscribe(this, &AlienFactory::AlienDied);
-    }
-}
-
 bool AlienFactory::TryGetInstance(Alien*& alien) {
     alien = nullptr;
     // Aliens destroyed without dying (a level torn down) no longer hold a slot.
-    std::erase_if(_aliens, [](const Engine::Ref<Alien>& held) { return !held; });
+    std::erase_if(_aliens, [](const Made& made) { return !made.alien; });
     if (LivingCount() >= _maxCount) return false;
     const Engine::Vector3 s = Engine::Random::InsideUnitSphere();
     const Engine::Vector3 offset(s.x * _radius, 0.0f, s.z * _radius);
     if (!TryGetInstanceAt(SpawnPosition() + offset, alien)) return false;
     if (Engine::Magnitude(offset) > kMinFacingOffset) alien->GetTransform().SetForward(Engine::Normalized(offset));
-    _aliens.emplace_back(alien);
-    alien->OnDie.Subscribe(this, &AlienFactory::AlienDied);
+    _aliens.push_back({Engine::Ref<Alien>(alien), alien->OnDie.Connect(this, &AlienFactory::AlienDied)});
     return true;
 }
 
@@ -50,8 +43,7 @@ std::vector<Alien*> AlienFactory::GetAllInstances() {
 }
 
 void AlienFactory::AlienDied(Alien& alien) {
-    alien.OnDie.Unsubscribe(this, &AlienFactory::AlienDied);
-    std::erase_if(_aliens, [&alien](const Engine::Ref<Alien>& held) { return held.Get() == &alien || !held; });
+    std::erase_if(_aliens, [&alien](const Made& made) { return made.alien.Get() == &alien || !made.alien; });
 }
 
 } // namespace Gameplay::Characters

@@ -4,6 +4,7 @@
 // A kind's slot frees when its alien dies, not when the body is collected.
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/aliens/Alien.h"
 #include "game/aliens/areas/GenericFactory.h"
@@ -14,7 +15,6 @@ class AlienFactory : public GenericFactory<Alien> {
 public:
     // `radius` in world units around `centerPoint`; `maxAlienAtTime` 0 or more.
     AlienFactory(std::string_view alienPrefab, Engine::SceneObject& centerPoint, float radius, int maxAlienAtTime);
-    ~AlienFactory() override;
 
     // Fails while the kind is at its cap.
     bool TryGetInstance(Alien*& alien) override;
@@ -27,7 +27,12 @@ public:
 private:
     void AlienDied(Alien& alien);
 
-    std::vector<Engine::Ref<Alien>> _aliens;   // living, made here
+    struct Made {
+        Engine::Ref<Alien> alien;
+        Engine::Connection died;
+    };
+
+    std::vector<Made> _aliens;   // living, made here
     float _radius;
     int _maxCount;
 };

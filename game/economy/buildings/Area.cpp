@@ -124,10 +124,10 @@ void Area::ProcessDependentUpdated() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Area::Awake() { Subscribe(); }
+void Area::Awake() { ConnectHeap(); }
 
 void Area::Start() {
-    Subscribe();
+    ConnectHeap();
     // A standalone area waiting for another building opens when that one reaches its level.
     if (!IsDependencyMet()) {
         Deactivate();
@@ -140,7 +140,7 @@ void Area::Start() {
 
 void Area::OnDestroy() {
     SaveData();
-    Unsubscribe();
+    _heapConnections.DisconnectAll();
     BaseObject::OnDestroy();
 }
 
@@ -148,21 +148,13 @@ void Area::OnApplicationPause(bool paused) {
     if (paused) SaveData();
 }
 
-void Area::Subscribe() {
+void Area::ConnectHeap() {
     Heaps::Heap* heap = _heap.Get();
     if (!heap || _subscribedHeap == heap) return;
-    Unsubscribe();
-    heap->OnReceived.Subscribe(this, &Area::HeapReceived);
-    heap->OnAdded.Subscribe(this, &Area::HeapAdded);
+    _heapConnections.DisconnectAll();
+    _heapConnections += heap->OnReceived.Connect(this, &Area::HeapReceived);
+    _heapConnections += heap->OnAdded.Connect(this, &Area::HeapAdded);
     _subscribedHeap = heap;
-}
-
-void Area::Unsubscribe() {
-    if (Heaps::Heap* heap = _subscribedHeap.Get()) {
-        heap->OnReceived.Unsubscribe(this, &Area::HeapReceived);
-        heap->OnAdded.Unsubscribe(this, &Area::HeapAdded);
-    }
-    _subscribedHeap.Reset();
 }
 
 // ---------------------------------------------------------------- payment

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/economy/buildings/AreaSavedPayment.h"
@@ -116,8 +117,7 @@ protected:
 private:
     void HeapReceived(Resource& resource);
     void HeapAdded(Resource& resource) { ProcessHeapAdded(resource); }
-    void Subscribe();
-    void Unsubscribe();
+    void ConnectHeap();
 
     Engine::Ref<Heaps::Heap> _heap;
     Engine::Ref<Heaps::Bubble> _bubble;
@@ -128,6 +128,7 @@ private:
     std::string _fallbackID;
     Engine::Ref<Resource> _lastResource;
     Engine::Ref<Heaps::Heap> _subscribedHeap;
+    Engine::ConnectionSet _heapConnections;   // to _subscribedHeap
     int _addedResourceCount = 0;
     bool _savedDataLoaded = false;
     bool _clearedRaised = false;

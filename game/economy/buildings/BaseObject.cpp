@@ -24,8 +24,7 @@ void BaseObject::SetDependentObject(int levelToOpen, UpgradeableObject& other) {
     StopListeningToDependent();
     _dependentLevelToOpen = levelToOpen;
     _dependentObject = &other;
-    other.OnUpgrade.Subscribe(this, &BaseObject::ProcessDependentUpdated);
-    _listening = true;
+    _dependentUpgraded = other.OnUpgrade.Connect(this, &BaseObject::ProcessDependentUpdated);
 }
 
 bool BaseObject::IsDependencyMet() const {
@@ -33,13 +32,7 @@ bool BaseObject::IsDependencyMet() const {
     return !other || other->CurrentLevel() >= _dependentLevelToOpen;
 }
 
-void BaseObject::StopListeningToDependent() {
-    if (!_listening) return;
-    _listening = false;
-    if (UpgradeableObject* other = _dependentObject.Get()) {
-        other->OnUpgrade.Unsubscribe(this, &BaseObject::ProcessDependentUpdated);
-    }
-}
+void BaseObject::StopListeningToDependent() { _dependentUpgraded.Disconnect(); }
 
 void BaseObject::OnDestroy() { StopListeningToDependent(); }
 

@@ -3,6 +3,7 @@
 // the point guidance arrows aim at, and an optional dependency: it stays closed until another building
 // reaches DependentLevelToOpen. Pay-in areas and upgradeable objects (machines among them) derive from it.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/infrastructure/ILevelLinks.h"
@@ -68,8 +69,8 @@ private:
     BuildSettings _build;
     Engine::Ref<Engine::SceneObject> _navigationTarget;
     Engine::Ref<UpgradeableObject> _dependentObject;
+    Engine::Connection _dependentUpgraded;   // until the dependency is met
     int _dependentLevelToOpen = kDefaultDependentLevelToOpen;
-    bool _listening = false;
 };
 
 } // namespace Gameplay::Objects

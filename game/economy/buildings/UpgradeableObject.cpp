@@ -52,11 +52,10 @@ void UpgradeableObject::ReadLevelParameters(const Engine::JsonReader& parameters
 void UpgradeableObject::Awake() {
     if (!_objectID) _objectID = GetSceneObject().GetComponent<Infrastructure::UniqueID>();
     LoadObjectData();
-    if (Area* area = _buildArea.Get(); area && !_hooked) {
+    if (Area* area = _buildArea.Get()) {
         // The area's payment is saved under the building's own id ("Area_" beside "Level_").
         if (area->ObjectID().empty() && !ObjectID().empty()) area->SetObjectID(ObjectID());
-        area->OnCleared.Subscribe(this, &UpgradeableObject::BuildAreaCleared);
-        _hooked = true;
+        Listen(area->OnCleared, this, &UpgradeableObject::BuildAreaCleared);
         area->SetCount(BuildCost(), BuildResource(), nullptr);
     }
     Activate();
@@ -70,8 +69,6 @@ void UpgradeableObject::Start() {
 
 void UpgradeableObject::OnDestroy() {
     _buildTween.Kill();
-    if (Area* area = _buildArea.Get(); area && _hooked) area->OnCleared.Unsubscribe(this, &UpgradeableObject::BuildAreaCleared);
-    _hooked = false;
     BaseObject::OnDestroy();
 }
 

@@ -81,7 +81,6 @@ private:
     std::unique_ptr<Infrastructure::IntDataValueSavable> _levelValue;
     Engine::Tween _buildTween;
     int _currentLevel = 0;
-    bool _hooked = false;
     bool _reportedMissingID = false;
 };
 

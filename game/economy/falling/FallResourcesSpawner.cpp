@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -72,15 +73,7 @@ void FallResourcesSpawner::ReadLevelParameters(const Engine::JsonReader& paramet
 
 void FallResourcesSpawner::Start() { _spawnRoutine = StartRoutine(SpawnRoutine()); }
 
-void FallResourcesSpawner::OnDestroy() {
-    for (Dropped& dropped : _resources) {
-        if (Resource* resource = dropped.resource.Get()) {
-            resource->OnTaken.Unsubscribe(dropped.takenToken);
-            resource->OnRelease.Unsubscribe(dropped.releaseToken);
-        }
-    }
-    _resources.clear();
-}
+void FallResourcesSpawner::OnDestroy() { _resources.clear(); }
 
 Engine::Routine FallResourcesSpawner::SpawnRoutine() {
     while (true) {
@@ -105,9 +98,9 @@ bool FallResourcesSpawner::TrySpawn() {
     Dropped dropped;
     dropped.resource = resource;
     // Taken by anything (a flight, a warp) or handed back to the pool, it no longer lies here.
-    dropped.takenToken = resource->OnTaken.Subscribe([this](Resource& taken) { Forget(taken); });
-    dropped.releaseToken = resource->OnRelease.Subscribe([this, resource] { Forget(*resource); });
-    _resources.push_back(dropped);
+    dropped.leaving += resource->OnTaken.Connect([this](Resource& taken) { Forget(taken); });
+    dropped.leaving += resource->OnRelease.Connect([this, resource] { Forget(*resource); });
+    _resources.push_back(std::move(dropped));
     return true;
 }
 
@@ -115,10 +108,7 @@ void FallResourcesSpawner::Forget(Resource& resource) {
     auto found = std::ranges::find_if(_resources, [&resource](const Dropped& dropped) {
         return dropped.resource.Get() == &resource;
     });
-    if (found == _resources.end()) return;
-    resource.OnTaken.Unsubscribe(found->takenToken);
-    resource.OnRelease.Unsubscribe(found->releaseToken);
-    _resources.erase(found);
+    if (found != _resources.end()) _resources.erase(found);
 }
 
 void FallResourcesSpawner::Prune() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/infrastructure/ILevelParameters.h"
@@ -65,8 +65,7 @@ public:
 private:
     struct Dropped {
         Engine::Ref<Resource> resource;
-        Engine::EventToken takenToken = 0;
-        Engine::EventToken releaseToken = 0;
+        Engine::ConnectionSet leaving;   // its OnTaken and OnRelease
     };
 
     Engine::Routine SpawnRoutine();

@@ -70,33 +70,16 @@ Heap* HeapHolder::MyHeap() const { return _myHeap.Get(); }
 
 void HeapHolder::Awake() {
     if (!_owner) _owner = FindOn<IHeapHolderOwner>(GetSceneObject());
-    SubscribeHeap();
-    if (Heap* heap = _myHeap.Get()) heap->ShowBubble(false);
+    if (Heap* heap = _myHeap.Get()) {
+        Listen(heap->OnAdded, this, &HeapHolder::CheckAdded);
+        Listen(heap->OnRemoved, this, &HeapHolder::CheckHeap);
+        heap->ShowBubble(false);
+    }
     PlaceHeap();
     UpdateHeapOnHandRig();
 }
 
-void HeapHolder::OnDestroy() {
-    UnsubscribeHeap();
-    _handTween.Kill();
-}
-
-void HeapHolder::SubscribeHeap() {
-    Heap* heap = _myHeap.Get();
-    if (!heap || _subscribedHeap.Get() == heap) return;
-    UnsubscribeHeap();
-    heap->OnAdded.Subscribe(this, &HeapHolder::CheckAdded);
-    heap->OnRemoved.Subscribe(this, &HeapHolder::CheckHeap);
-    _subscribedHeap = heap;
-}
-
-void HeapHolder::UnsubscribeHeap() {
-    if (Heap* heap = _subscribedHeap.Get()) {
-        heap->OnAdded.Unsubscribe(this, &HeapHolder::CheckAdded);
-        heap->OnRemoved.Unsubscribe(this, &HeapHolder::CheckHeap);
-    }
-    _subscribedHeap.Reset();
-}
+void HeapHolder::OnDestroy() { _handTween.Kill(); }
 
 void HeapHolder::CheckAdded(Resource& resource) { CheckHeap(&resource); }
 
@@ -187,13 +170,10 @@ void HeapHolder::ConvertResource(Resource& resource, std::function<void()> callb
 
     // Whether the object went back to its pool before it landed (a level cleared under it), or in the
     // callback: it must not be released a second time, when the pool may have lent it out again.
+    // The watch ends when the landing runs or is dropped with its jump.
     auto released = std::make_shared<bool>(false);
-    auto token = std::make_shared<Engine::EventToken>(0);
-    *token = resource.OnRelease.Subscribe([released, token, &resource] {
-        *released = true;
-        resource.OnRelease.Unsubscribe(*token);
-    });
-    auto land = [self = Engine::Ref<HeapHolder>(this), life = Engine::Ref<Resource>(&resource), released, token,
+    auto releaseWatch = std::make_shared<Engine::Connection>(resource.OnRelease.Connect([released] { *released = true; }));
+    auto land = [self = Engine::Ref<HeapHolder>(this), life = Engine::Ref<Resource>(&resource), released, releaseWatch,
                  callback = std::move(callback)] {
         Resource* landed = life.Get();
         HeapHolder* holder = self.Get();
@@ -205,10 +185,8 @@ void HeapHolder::ConvertResource(Resource& resource, std::function<void()> callb
                                          holder->OwnerScreenPosition());
         }
         if (callback) callback();
-        if (landed && !*released) {
-            landed->OnRelease.Unsubscribe(*token);
-            landed->Release(true);
-        }
+        releaseWatch->Disconnect();
+        if (landed && !*released) landed->Release(true);
     };
     resource.JumpTo(point->GetTransform(), endSize, height, duration, std::move(land));
 }

@@ -122,15 +122,12 @@ private:
     bool OwnerMoving() const;
     float ActionInterval() const;
     Engine::Vector3 OwnerScreenPosition() const;
-    void SubscribeHeap();
-    void UnsubscribeHeap();
 
     HeapHolderSettings _settings;
     Infrastructure::InterfaceRef<IHeapHolderOwner> _owner;
     Engine::Ref<Heap> _myHeap;
     Engine::Ref<Engine::SceneObject> _hideResourcePoint;
     Engine::Ref<Engine::SceneObject> _heapAnchor;
-    Engine::Ref<Heap> _subscribedHeap;
     std::map<ResourceType, int> _privateResourceAccount;
 
     std::vector<HeapRoutine> _heapRoutines;

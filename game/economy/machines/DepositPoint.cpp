@@ -30,13 +30,7 @@ void DepositPoint::ReadLevelParameters(const Engine::JsonReader& parameters) {
 void DepositPoint::Start() {
     Heaps::Heap* heap = _heap.Get();
     if (!heap) return;
-    heap->OnAdded.Subscribe(this, &DepositPoint::HeapAdded);
-    _subscribed = heap;
-}
-
-void DepositPoint::OnDestroy() {
-    if (Heaps::Heap* heap = _subscribed.Get()) heap->OnAdded.Unsubscribe(this, &DepositPoint::HeapAdded);
-    _subscribed.Reset();
+    Listen(heap->OnAdded, this, &DepositPoint::HeapAdded);
 }
 
 void DepositPoint::HeapAdded(Resources::Resource& resource) {

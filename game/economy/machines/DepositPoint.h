@@ -28,13 +28,11 @@ public:
     // {"resource": the kind it banks, "capacity": objects at once}, both optional.
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void HeapAdded(Resources::Resource& resource);
 
     Engine::Ref<Heaps::Heap> _heap;
-    Engine::Ref<Heaps::Heap> _subscribed;
 };
 
 } // namespace Gameplay::Objects

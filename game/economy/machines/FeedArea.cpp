@@ -39,16 +39,8 @@ void FeedArea::Start() {
     if (Heaps::Heap* payIn = _payInHeap.Get()) {
         // Packets only pass through; room for as many as the machine can take keeps them growing.
         if (const Heaps::Heap* input = _inputHeap.Get()) payIn->SetMax(input->MaxCount());
-        payIn->OnAdded.Subscribe(this, &FeedArea::PacketLanded);
-        _subscribedPayIn = payIn;
+        Listen(payIn->OnAdded, this, &FeedArea::PacketLanded);
     }
-}
-
-void FeedArea::OnDestroy() { Unsubscribe(); }
-
-void FeedArea::Unsubscribe() {
-    if (Heaps::Heap* payIn = _subscribedPayIn.Get()) payIn->OnAdded.Unsubscribe(this, &FeedArea::PacketLanded);
-    _subscribedPayIn.Reset();
 }
 
 void FeedArea::PacketLanded(Resource& packet) {

@@ -46,16 +46,13 @@ public:
     bool IsAreaActive() const override;
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void PacketLanded(Resource& packet);
-    void Unsubscribe();
 
     Engine::Ref<Heaps::Heap> _payInHeap;
     Engine::Ref<Heaps::Heap> _inputHeap;
     Settings _settings;
-    Engine::Ref<Heaps::Heap> _subscribedPayIn;
     int _fedCount = 0;
 };
 

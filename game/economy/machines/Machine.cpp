@@ -62,7 +62,14 @@ Engine::Transform* Machine::ExitStartPos() const { return TransformOf(_exitStart
 void Machine::Awake() {
     UpgradeableObject::Awake();
     NameHeapsAfterMachine();
-    Subscribe();
+    Listen(OnUpgrade, this, &Machine::Built);
+    for (const auto& input : _inputHeaps) {
+        if (Heaps::Heap* heap = input.Get()) Listen(heap->OnAdded, this, &Machine::OnInputHeapAdded);
+    }
+    if (Heaps::Heap* result = _resultHeap.Get()) {
+        Listen(result->OnAdded, this, &Machine::ProcessResultHeapAdded);
+        Listen(result->OnRemoved, this, &Machine::ProcessResultHeapRemoved);
+    }
 }
 
 void Machine::NameHeapsAfterMachine() {
@@ -78,41 +85,8 @@ void Machine::NameHeapsAfterMachine() {
 void Machine::OnDestroy() {
     StopAllRoutines();
     CancelInvokes();
-    Unsubscribe();
+    _pushed.clear();
     UpgradeableObject::OnDestroy();
-}
-
-void Machine::Subscribe() {
-    if (!_subscribedBuilt) {
-        OnUpgrade.Subscribe(this, &Machine::Built);
-        _subscribedBuilt = true;
-    }
-    if (!_subscribedInputs.empty() || _subscribedResult) return;
-    for (const auto& input : _inputHeaps) {
-        if (Heaps::Heap* heap = input.Get()) {
-            heap->OnAdded.Subscribe(this, &Machine::OnInputHeapAdded);
-            _subscribedInputs.emplace_back(heap);
-        }
-    }
-    if (Heaps::Heap* result = _resultHeap.Get()) {
-        result->OnAdded.Subscribe(this, &Machine::ProcessResultHeapAdded);
-        result->OnRemoved.Subscribe(this, &Machine::ProcessResultHeapRemoved);
-        _subscribedResult = result;
-    }
-}
-
-void Machine::Unsubscribe() {
-    if (_subscribedBuilt) OnUpgrade.Unsubscribe(this, &Machine::Built);
-    _subscribedBuilt = false;
-    for (const auto& input : _subscribedInputs) {
-        if (Heaps::Heap* heap = input.Get()) heap->OnAdded.Unsubscribe(this, &Machine::OnInputHeapAdded);
-    }
-    _subscribedInputs.clear();
-    if (Heaps::Heap* result = _subscribedResult.Get()) {
-        result->OnAdded.Unsubscribe(this, &Machine::ProcessResultHeapAdded);
-        result->OnRemoved.Unsubscribe(this, &Machine::ProcessResultHeapRemoved);
-    }
-    _subscribedResult.Reset();
 }
 
 // ---------------------------------------------------------------- runs
@@ -252,16 +226,18 @@ void Machine::ProcessResultHeapRemoved(Resource* resource) {
 
 void Machine::ProductPushed(Resource& product) {
     _resourcesIn = std::max(_resourcesIn - 1, 0);
-    Engine::Ref<Machine> self(this);
-    auto token = std::make_shared<Engine::EventToken>(0);
-    *token = product.OnTaken.Subscribe([self, token](Resource& taken) {
-        taken.OnTaken.Unsubscribe(*token);
-        Machine* machine = self.Get();
-        if (!machine) return;
-        machine->_readyCount = std::max(machine->_readyCount - 1, 0);
-        if (machine->_resourcesIn == 0) machine->TryEnterResource();
-    });
+    std::erase_if(_pushed, [](const PushedProduct& pushed) { return !pushed.taken.IsConnected(); });
+    _pushed.push_back({&product, product.OnTaken.Connect(this, &Machine::ProductTaken)});
     if (CanEnter()) TryEnterResource();
+}
+
+void Machine::ProductTaken(Resource& product) {
+    // One push, one connection: the first still heard for this product is the one running.
+    const auto found = std::ranges::find_if(
+        _pushed, [&product](const PushedProduct& pushed) { return pushed.product == &product && pushed.taken.IsConnected(); });
+    if (found != _pushed.end()) _pushed.erase(found);
+    _readyCount = std::max(_readyCount - 1, 0);
+    if (_resourcesIn == 0) TryEnterResource();
 }
 
 // ---------------------------------------------------------------- animation and effects

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorHash.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -123,8 +124,7 @@ private:
     void ProcessResultHeapRemoved(Resource* resource);
     void Built() { TryEnterResource(); }
     bool TakeOutgoing(const Resource& resource);
-    void Subscribe();
-    void Unsubscribe();
+    void ProductTaken(Resource& product);
 
     MachineSettings _machine;
     std::vector<Engine::Ref<Heaps::Heap>> _inputHeaps;
@@ -137,13 +137,16 @@ private:
     // Per input heap: what the current or an unfinished run took from it.
     std::vector<Engine::Ref<Resource>> _keptInputs;
     std::vector<Engine::Ref<Resource>> _outgoing;   // products flying into the result heap
-    std::vector<Engine::Ref<Heaps::Heap>> _subscribedInputs;
-    Engine::Ref<Heaps::Heap> _subscribedResult;
+    // A pushed product not taken yet; its pool's release ends the connection.
+    struct PushedProduct {
+        const Resource* product = nullptr;
+        Engine::Connection taken;
+    };
+    std::vector<PushedProduct> _pushed;
     Engine::RoutineHandle _runRoutine;
     int _readyCount = 0;
     int _resourcesIn = 0;
     bool _working = false;
-    bool _subscribedBuilt = false;
 };
 
 } // namespace Gameplay::Objects

@@ -15,13 +15,7 @@ Heaps::Heap* Trash::TrashHeap() const { return _heap.Get(); }
 void Trash::Start() {
     Heaps::Heap* heap = _heap.Get();
     if (!heap) return;
-    heap->OnAdded.Subscribe(this, &Trash::HeapAdded);
-    _subscribed = heap;
-}
-
-void Trash::OnDestroy() {
-    if (Heaps::Heap* heap = _subscribed.Get()) heap->OnAdded.Unsubscribe(this, &Trash::HeapAdded);
-    _subscribed.Reset();
+    Listen(heap->OnAdded, this, &Trash::HeapAdded);
 }
 
 void Trash::HeapAdded(Resources::Resource& resource) {

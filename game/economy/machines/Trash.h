@@ -25,13 +25,11 @@ public:
     float ActionDelay() const override { return _actionDelay; }   // seconds
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void HeapAdded(Resources::Resource& resource);
 
     Engine::Ref<Heaps::Heap> _heap;
-    Engine::Ref<Heaps::Heap> _subscribed;
     float _actionDelay = 2.0f;
 };
 

@@ -32,29 +32,17 @@ void BackpackView::Setup(const Parts& parts, const Settings& settings) {
     _settings = settings;
 }
 
-void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object* owner) {
-    Release();
-    _backpack = &backpack;
-    _owner = owner;
-    _ownerGiven = owner != nullptr;
+void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object*) {
+    _backpackConnections.DisconnectAll();
     StateChanged(backpack.CurrentCount(), backpack.Capacity());
     BalanceChanged(backpack.Balance());
-    _stateToken = backpack.OnStateChanged.Subscribe([this](int current, int max) { StateChanged(current, max); });
-    _balanceToken = backpack.OnBalanceChanged.Subscribe(
+    _backpackConnections += backpack.OnStateChanged.Connect([this](int current, int max) { StateChanged(current, max); });
+    _backpackConnections += backpack.OnBalanceChanged.Connect(
         [this](const Gameplay::Resources::ResourceAmounts& balance) { BalanceChanged(balance); });
     HideAlertAtOnce();
 }
 
-void BackpackView::OnDestroy() { Release(); }
-
-void BackpackView::Release() {
-    if (!_backpack) return;
-    if (!_ownerGiven || _owner) {
-        _backpack->OnStateChanged.Unsubscribe(_stateToken);
-        _backpack->OnBalanceChanged.Unsubscribe(_balanceToken);
-    }
-    _backpack = nullptr;
-}
+void BackpackView::OnDestroy() { _backpackConnections.DisconnectAll(); }
 
 void BackpackView::StateChanged(int current, int max) {
     if (_parts.backpackFullObject) _parts.backpackFullObject->SetActive(current >= max);

@@ -3,8 +3,7 @@
 // "no space" alert when an alien does not fit. The window manager hands it the backpack once the level's
 // character exists and forwards the owner's refusals to ShowAlert.
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"
 
@@ -52,7 +51,8 @@ public:
 
     // `owner`: the pet owner (or its object) that owns the backpack; once it is gone the view leaves the dead
     // backpack alone. Without one, the backpack must outlive the view.
-    // Calling again moves the view to another backpack.
+    // Calling again moves the view to another backpack. The view stops hearing a backpack that goes
+    // before it, so `owner` (the backpack's holder) is not needed.
     void Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object* owner = nullptr);
     void ShowAlert();
     void Show();
@@ -65,16 +65,11 @@ private:
     void BalanceChanged(const Gameplay::Resources::ResourceAmounts& balance);
     void StopLoops();
     void HideAlertAtOnce();
-    void Release();
     Engine::Routine HideAlertLater();
 
     Parts _parts;
     Settings _settings;
-    Gameplay::Resources::PetOwnerBackpack* _backpack = nullptr;
-    Engine::Ref<const Engine::Object> _owner;
-    bool _ownerGiven = false;
-    Engine::EventToken _stateToken = 0;
-    Engine::EventToken _balanceToken = 0;
+    Engine::ConnectionSet _backpackConnections;
     Engine::RoutineHandle _hideRoutine;
     Engine::Sequence _labelLoop;
     Engine::Sequence _progressBarLoop;

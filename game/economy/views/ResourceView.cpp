@@ -38,21 +38,19 @@ void ResourceView::Awake() {
 }
 
 void ResourceView::OnEnable() {
-    _addedToken = ResourceHandler::OnValueAdded.Subscribe(
+    _balanceConnections += ResourceHandler::OnValueAdded.Connect(
         [this](ResourceType type, int value, Engine::Vector3 position, bool fly) {
             AddResourceCount(type, value, position, fly);
         });
-    _setToken = ResourceHandler::OnValueSet.Subscribe([this](ResourceType type, int value) { SetResourceCount(type, value); });
-    _subtractedToken = ResourceHandler::OnValueSubtracted.Subscribe(
+    _balanceConnections += ResourceHandler::OnValueSet.Connect([this](ResourceType type, int value) { SetResourceCount(type, value); });
+    _balanceConnections += ResourceHandler::OnValueSubtracted.Connect(
         [this](ResourceType type, int value) { SubtractResource(type, value); });
 }
 
 void ResourceView::Start() { ResourceHandler::LoadAllData(); }
 
 void ResourceView::OnDisable() {
-    ResourceHandler::OnValueAdded.Unsubscribe(_addedToken);
-    ResourceHandler::OnValueSet.Unsubscribe(_setToken);
-    ResourceHandler::OnValueSubtracted.Unsubscribe(_subtractedToken);
+    _balanceConnections.DisconnectAll();
 }
 
 ResourceViewElement* ResourceView::TryGetElement(ResourceType type) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Vector.h"
 #include "game/economy/ResourceData.h"
 
@@ -70,9 +70,7 @@ private:
     Settings _settings;
     std::vector<std::pair<ResourceType, ResourceViewElement*>> _resourceViewElements;
     std::vector<Engine::UI::Image*> _flyResources;   // idle icons
-    Engine::EventToken _setToken = 0;
-    Engine::EventToken _addedToken = 0;
-    Engine::EventToken _subtractedToken = 0;
+    Engine::ConnectionSet _balanceConnections;   // while enabled
 };
 
 } // namespace UI::ResourcesView

@@ -161,17 +161,16 @@ void BossAlienArea::TrySpawnPetCage() {
     _currentPetCage = cage;
     Providers::ParticleProvider::Play(Infrastructure::Enums::ParticleType::BigPoof,
                                       spawnPoint->GetPosition() + kPoofLift);
-    cage->OnOpenComplete.Subscribe(this, &BossAlienArea::PetCageOpened);
+    _cageOpened = cage->OnOpenComplete.Connect(this, &BossAlienArea::PetCageOpened);
 }
 
-void BossAlienArea::PetCageOpened(PetCage& cage) {
-    cage.OnOpenComplete.Unsubscribe(this, &BossAlienArea::PetCageOpened);
+void BossAlienArea::PetCageOpened(PetCage&) {
     ReleaseCurrentCage();
     StartTimer();
 }
 
 void BossAlienArea::ReleaseCurrentCage() {
-    if (PetCage* cage = _currentPetCage.Get()) cage->OnOpenComplete.Unsubscribe(this, &BossAlienArea::PetCageOpened);
+    _cageOpened.Disconnect();
     _currentPetCage.Reset();
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
@@ -93,6 +94,7 @@ private:
     int _timerCounter = 0;
     Engine::RoutineHandle _timerRoutine;
     Engine::Ref<PetCage> _currentPetCage;
+    Engine::Connection _cageOpened;   // the current reward cage's
     Infrastructure::RandomNoRepeat _randomSpawnDataIndex;
 };
 

@@ -14,33 +14,32 @@ void AlienCounterTarget::OnStart() {
     TargetBase::OnStart();
     _counter = 0;
     _waiting = true;
-    Listen(false);
-    Listen(true);
+    SetListening(false);
+    SetListening(true);
 }
 
 // A character made after the start (a level still spawning it), or one replaced, is picked up here.
 void AlienCounterTarget::Update() {
-    if (_waiting && !_owner) Listen(true);
+    if (_waiting && !_owner) SetListening(true);
 }
 
-void AlienCounterTarget::OnDestroy() { Listen(false); }
+void AlienCounterTarget::OnDestroy() { SetListening(false); }
 
-void AlienCounterTarget::Listen(bool on) {
-    if (Characters::PetOwner* owner = _owner.Get()) owner->AlienGrabbed.Unsubscribe(_token);
+void AlienCounterTarget::SetListening(bool on) {
+    _grabbed.Disconnect();
     _owner.Reset();
-    _token = 0;
     if (!on) return;
     TutorialPlayerProvider* provider = _playerProvider.Get();
     Characters::PetOwner* owner = provider ? provider->Player() : nullptr;
     if (!owner) return;
     _owner = owner;
-    _token = owner->AlienGrabbed.Subscribe([this] { Grabbed(); });
+    _grabbed = owner->AlienGrabbed.Connect([this] { Grabbed(); });
 }
 
 void AlienCounterTarget::Grabbed() {
     if (++_counter < _targetCount) return;
     _waiting = false;
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

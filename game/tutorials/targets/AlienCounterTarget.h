@@ -1,7 +1,7 @@
 #pragma once
 // Completes when the character has put its target count of caught aliens in the backpack since the start
 // (the pet owner's AlienGrabbed). Without a character yet it keeps looking each frame.
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -27,12 +27,12 @@ public:
     std::string_view Kind() const override { return "AlienCounter"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void Grabbed();
 
     Engine::Ref<TutorialPlayerProvider> _playerProvider;
     Engine::Ref<Characters::PetOwner> _owner;   // the owner the listener is on
-    Engine::EventToken _token = 0;
+    Engine::Connection _grabbed;
     int _targetCount = kDefaultTargetCount;
     int _counter = 0;
     bool _waiting = false;

@@ -6,29 +6,25 @@ namespace Gameplay::Tutorials {
 
 void BuildTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    SetListening(false);
     Objects::UpgradeableObject* building = _building.Get();
     if (!building || building->CurrentLevel() > 0) {
         Complete();
         return;
     }
-    Listen(true);
+    SetListening(true);
 }
 
-void BuildTarget::OnDestroy() { Listen(false); }
+void BuildTarget::OnDestroy() { SetListening(false); }
 
-void BuildTarget::Listen(bool on) {
-    if (Objects::UpgradeableObject* old = _listened.Get()) old->OnBuild.Unsubscribe(this, &BuildTarget::Built);
-    _listened.Reset();
+void BuildTarget::SetListening(bool on) {
+    _built.Disconnect();
     if (!on) return;
-    if (Objects::UpgradeableObject* building = _building.Get()) {
-        _listened = building;
-        building->OnBuild.Subscribe(this, &BuildTarget::Built);
-    }
+    if (Objects::UpgradeableObject* building = _building.Get()) _built = building->OnBuild.Connect(this, &BuildTarget::Built);
 }
 
 void BuildTarget::Built() {
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

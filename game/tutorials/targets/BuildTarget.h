@@ -1,6 +1,7 @@
 #pragma once
 // Completes when its building is built (at once when it already is): the step that asks the player to
 // pay a build area.
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -20,11 +21,11 @@ public:
     std::string_view Kind() const override { return "Build"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void Built();
 
     Engine::Ref<Objects::UpgradeableObject> _building;
-    Engine::Ref<Objects::UpgradeableObject> _listened;
+    Engine::Connection _built;
 };
 
 } // namespace Gameplay::Tutorials

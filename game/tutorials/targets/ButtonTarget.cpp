@@ -8,21 +8,18 @@ void ButtonTarget::SetButton(Engine::UI::Button* button) { _button = button; }
 
 void ButtonTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(true);
+    SetListening(true);
 }
 
-void ButtonTarget::OnDestroy() { Listen(false); }
+void ButtonTarget::OnDestroy() { SetListening(false); }
 
-void ButtonTarget::Listen(bool on) {
-    if (Engine::UI::Button* old = _listened.Get()) old->OnClick.Unsubscribe(_token);
-    _listened.Reset();
-    _token = 0;
+void ButtonTarget::SetListening(bool on) {
+    _clicked.Disconnect();
     if (!on) return;
     Engine::UI::Button* button = _button.Get();
     if (!button) return;
-    _listened = button;
-    _token = button->OnClick.Subscribe([this] {
-        Listen(false);
+    _clicked = button->OnClick.Connect([this] {
+        SetListening(false);
         Complete();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Completes when its interface button is clicked after its start.
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -20,11 +20,10 @@ public:
     std::string_view Kind() const override { return "Button"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
 
     Engine::Ref<Engine::UI::Button> _button;
-    Engine::Ref<Engine::UI::Button> _listened;   // the button the click listener is on
-    Engine::EventToken _token = 0;
+    Engine::Connection _clicked;
 };
 
 } // namespace Gameplay::Tutorials

@@ -11,37 +11,29 @@ void HeapTarget::Setup(Heaps::Heap* heap, bool onReceived) {
 
 void HeapTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    SetListening(false);
     const Heaps::Heap* heap = _heap.Get();
     const bool waiting = heap && (_onReceived ? heap->IsEmpty() : !heap->IsEmpty());
     if (!waiting) {
         Complete();
         return;
     }
-    Listen(true);
+    SetListening(true);
 }
 
-void HeapTarget::OnDestroy() { Listen(false); }
+void HeapTarget::OnDestroy() { SetListening(false); }
 
-void HeapTarget::Listen(bool on) {
-    if (Heaps::Heap* old = _listened.Get()) {
-        old->OnReceived.Unsubscribe(this, &HeapTarget::Received);
-        old->OnRemoved.Unsubscribe(this, &HeapTarget::Removed);
-    }
-    _listened.Reset();
+void HeapTarget::SetListening(bool on) {
+    _changed.Disconnect();
     if (!on) return;
     Heaps::Heap* heap = _heap.Get();
     if (!heap) return;
-    _listened = heap;
-    if (_onReceived) {
-        heap->OnReceived.Subscribe(this, &HeapTarget::Received);
-    } else {
-        heap->OnRemoved.Subscribe(this, &HeapTarget::Removed);
-    }
+    _changed = _onReceived ? heap->OnReceived.Connect(this, &HeapTarget::Received)
+                           : heap->OnRemoved.Connect(this, &HeapTarget::Removed);
 }
 
 void HeapTarget::Changed() {
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

@@ -2,6 +2,7 @@
 // Completes on a heap's first change after its start: with onReceived the first resource coming in (at
 // once when the heap already holds some), otherwise the first leaving (at once when it is empty). The
 // step that asks for a machine's first product, or for a pile to be taken.
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -25,13 +26,13 @@ public:
     std::string_view Kind() const override { return "Heap"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void Received(Resources::Resource&) { Changed(); }
     void Removed(Resources::Resource*) { Changed(); }
     void Changed();
 
     Engine::Ref<Heaps::Heap> _heap;
-    Engine::Ref<Heaps::Heap> _listened;
+    Engine::Connection _changed;   // OnReceived or OnRemoved, as the target waits
     bool _onReceived = true;
 };
 

@@ -9,26 +9,25 @@ using Infrastructure::TouchInput;
 void JoystickTarget::OnStart() {
     TargetBase::OnStart();
     _waiting = true;
-    Listen(IsActiveAndEnabled());
+    SetListening(IsActiveAndEnabled());
 }
 
-void JoystickTarget::OnEnable() { Listen(_waiting); }
+void JoystickTarget::OnEnable() { SetListening(_waiting); }
 
-void JoystickTarget::OnDisable() { Listen(false); }
+void JoystickTarget::OnDisable() { SetListening(false); }
 
-void JoystickTarget::Listen(bool on) {
-    if (on == (_token != 0)) return;
+void JoystickTarget::SetListening(bool on) {
+    if (on == _released.IsConnected()) return;
     if (on) {
-        _token = TouchInput::OnRelease.Subscribe([this] { Released(); });
+        _released = TouchInput::OnRelease.Connect([this] { Released(); });
     } else {
-        TouchInput::OnRelease.Unsubscribe(_token);
-        _token = 0;
+        _released.Disconnect();
     }
 }
 
 void JoystickTarget::Released() {
     _waiting = false;
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Completes at the first release of the joystick touch after its start. It listens to the touch input's
 // static release only while started and enabled, so a target of a level left behind is never called.
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "game/tutorials/targets/TargetBase.h"
 
 namespace Gameplay::Tutorials {
@@ -13,14 +13,14 @@ public:
     void OnDisable() override;
     std::string_view Kind() const override { return "Joystick"; }
 
-    bool IsListening() const { return _token != 0; }
+    bool IsListening() const { return _released.IsConnected(); }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void Released();
 
     bool _waiting = false;
-    Engine::EventToken _token = 0;
+    Engine::Connection _released;
 };
 
 } // namespace Gameplay::Tutorials

@@ -13,31 +13,27 @@ void OpenCageTarget::Setup(Characters::PetCage* cage, CameraTarget* cameraTarget
 
 void OpenCageTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    SetListening(false);
     Characters::PetCage* cage = _petCage.Get();
     if (!cage || cage->Opened()) {
         Complete();
         return;
     }
-    Listen(true);
+    SetListening(true);
     CameraTarget* camera = _cameraTarget.Get();
     if (_showWithCamera && camera && !cage->IsFilling()) camera->OnStart();
 }
 
-void OpenCageTarget::OnDestroy() { Listen(false); }
+void OpenCageTarget::OnDestroy() { SetListening(false); }
 
-void OpenCageTarget::Listen(bool on) {
-    if (Characters::PetCage* old = _listened.Get()) old->OnOpenComplete.Unsubscribe(this, &OpenCageTarget::OpenComplete);
-    _listened.Reset();
+void OpenCageTarget::SetListening(bool on) {
+    _openComplete.Disconnect();
     if (!on) return;
-    if (Characters::PetCage* cage = _petCage.Get()) {
-        _listened = cage;
-        cage->OnOpenComplete.Subscribe(this, &OpenCageTarget::OpenComplete);
-    }
+    if (Characters::PetCage* cage = _petCage.Get()) _openComplete = cage->OnOpenComplete.Connect(this, &OpenCageTarget::OpenComplete);
 }
 
 void OpenCageTarget::OpenComplete(Characters::PetCage&) {
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

@@ -2,6 +2,7 @@
 // Completes when its cage's opening has run to its end (the pet joined, the camera back); at once when
 // the cage is already open or gone (opened in an earlier run). At the start it may show the cage with a
 // camera target first, unless the player already stands in it.
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -23,11 +24,11 @@ public:
     std::string_view Kind() const override { return "OpenCage"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void OpenComplete(Characters::PetCage& cage);
 
     Engine::Ref<Characters::PetCage> _petCage;
-    Engine::Ref<Characters::PetCage> _listened;
+    Engine::Connection _openComplete;
     Engine::Ref<CameraTarget> _cameraTarget;
     bool _showWithCamera = true;
 };

@@ -22,7 +22,7 @@ void PlayerUpgradeTarget::Setup(TutorialUIProvider* provider, TapTarget* tapTarg
 
 void PlayerUpgradeTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    _windowConnections.DisconnectAll();
     TutorialUIProvider* provider = _tutorialUIProvider.Get();
     UI::Windows::PlayerUpgradesView* view = provider ? provider->GetPlayerUpgradeView() : nullptr;
     const auto& rows = view ? view->ElementsView() : std::vector<Engine::Ref<UI::Windows::PlayerUpgradeElementView>>{};
@@ -48,32 +48,20 @@ void PlayerUpgradeTarget::OnStart() {
         tap->SetTarget(button ? &button->GetTransform() : &row->GetTransform());
         tap->OnStart();
     }
-    _listened = view;
-    Listen(true);
+    ListenTo(*view);
 }
 
-void PlayerUpgradeTarget::Listen(bool on) {
-    UI::Windows::PlayerUpgradesView* view = _listened.Get();
-    if (!view) return;
-    for (const Engine::Ref<UI::Windows::PlayerUpgradeElementView>& handle : view->ElementsView()) {
-        UI::Windows::PlayerUpgradeElementView* row = handle.Get();
-        if (!row) continue;
-        if (on) {
-            row->OnUpgraded.Subscribe(this, &PlayerUpgradeTarget::Done);
-        } else {
-            row->OnUpgraded.Unsubscribe(this, &PlayerUpgradeTarget::Done);
+void PlayerUpgradeTarget::ListenTo(UI::Windows::PlayerUpgradesView& view) {
+    for (const Engine::Ref<UI::Windows::PlayerUpgradeElementView>& handle : view.ElementsView()) {
+        if (UI::Windows::PlayerUpgradeElementView* row = handle.Get()) {
+            _windowConnections += row->OnUpgraded.Connect(this, &PlayerUpgradeTarget::Done);
         }
     }
-    if (on) {
-        view->OnClose.Subscribe(this, &PlayerUpgradeTarget::Done);
-    } else {
-        view->OnClose.Unsubscribe(this, &PlayerUpgradeTarget::Done);
-        _listened.Reset();
-    }
+    _windowConnections += view.OnClose.Connect(this, &PlayerUpgradeTarget::Done);
 }
 
 void PlayerUpgradeTarget::Done() {
-    Listen(false);
+    _windowConnections.DisconnectAll();
     if (_darkened) BlackoutDemonstrator::HideBlackout(0.0f);
     _darkened = false;
     if (TapTarget* tap = _tapTarget.Get()) tap->Clean();
@@ -82,7 +70,7 @@ void PlayerUpgradeTarget::Done() {
 
 // A window left open when the tutorial goes (a restart) is neither darkened nor heard any more.
 void PlayerUpgradeTarget::OnDestroy() {
-    Listen(false);
+    _windowConnections.DisconnectAll();
     if (_darkened) BlackoutDemonstrator::HideBlackout(0.0f);
     _darkened = false;
 }

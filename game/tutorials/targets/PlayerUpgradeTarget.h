@@ -2,6 +2,7 @@
 // In the upgrades window: darkens the screen around one upgrade row (and the window's close buttons, so a
 // player who cannot pay can still leave) and taps its buy button, until the player buys any upgrade or
 // closes the window. Completes at once when the window was never opened, so a step cannot stall on it.
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -26,12 +27,12 @@ public:
     std::string_view Kind() const override { return "PlayerUpgrade"; }
 
 private:
-    void Listen(bool on);
+    void ListenTo(UI::Windows::PlayerUpgradesView& view);
     void Done();
 
     Engine::Ref<TutorialUIProvider> _tutorialUIProvider;
     Engine::Ref<TapTarget> _tapTarget;
-    Engine::Ref<UI::Windows::PlayerUpgradesView> _listened;
+    Engine::ConnectionSet _windowConnections;   // the rows' buys and the window's close
     int _index = 0;
     bool _darkened = false;
 };

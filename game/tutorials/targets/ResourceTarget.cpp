@@ -15,7 +15,7 @@ void ResourceTarget::OnStart() {
     TargetBase::OnStart();
     _changedAmount = 0;
     _waiting = false;
-    Listen(false);
+    SetListening(false);
     switch (_settings.changeType) {
         case ChangeType::Equal:
             _waiting = ResourceHandler::GetResourceCount(_settings.type) < _settings.count;
@@ -34,24 +34,21 @@ void ResourceTarget::OnStart() {
         Complete();
         return;
     }
-    Listen(IsActiveAndEnabled());
+    SetListening(IsActiveAndEnabled());
 }
 
-void ResourceTarget::OnEnable() { Listen(_waiting); }
+void ResourceTarget::OnEnable() { SetListening(_waiting); }
 
-void ResourceTarget::OnDisable() { Listen(false); }
+void ResourceTarget::OnDisable() { SetListening(false); }
 
-void ResourceTarget::Listen(bool on) {
-    if (on == _listening) return;
-    _listening = on;
+void ResourceTarget::SetListening(bool on) {
+    if (on == IsListening()) return;
     if (on) {
-        ResourceHandler::OnValueChanged.Subscribe(this, &ResourceTarget::ValueChanged);
-        ResourceHandler::OnValueAdded.Subscribe(this, &ResourceTarget::ValueAdded);
-        ResourceHandler::OnValueSubtracted.Subscribe(this, &ResourceTarget::ValueSubtracted);
+        _balanceConnections += ResourceHandler::OnValueChanged.Connect(this, &ResourceTarget::ValueChanged);
+        _balanceConnections += ResourceHandler::OnValueAdded.Connect(this, &ResourceTarget::ValueAdded);
+        _balanceConnections += ResourceHandler::OnValueSubtracted.Connect(this, &ResourceTarget::ValueSubtracted);
     } else {
-        ResourceHandler::OnValueChanged.Unsubscribe(this, &ResourceTarget::ValueChanged);
-        ResourceHandler::OnValueAdded.Unsubscribe(this, &ResourceTarget::ValueAdded);
-        ResourceHandler::OnValueSubtracted.Unsubscribe(this, &ResourceTarget::ValueSubtracted);
+        _balanceConnections.DisconnectAll();
     }
 }
 
@@ -77,7 +74,7 @@ void ResourceTarget::Count(ResourceType type, int amount) {
 
 void ResourceTarget::Reached() {
     _waiting = false;
-    Listen(false);
+    SetListening(false);
     Complete();
 }
 

@@ -3,7 +3,7 @@
 // already has), Added or Subtracted once that much has been added to (taken from) it since the start (at
 // once for a count of 0). It listens to the balance's static events only while started and enabled, so a
 // target of a level left behind is never called.
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Vector.h"
 #include "game/infrastructure/Enums.h"
 #include "game/tutorials/targets/TargetBase.h"
@@ -25,7 +25,7 @@ public:
     const Settings& GetSettings() const { return _settings; }
     // What was added or taken since the start (Added, Subtracted).
     int ChangedAmount() const { return _changedAmount; }
-    bool IsListening() const { return _listening; }
+    bool IsListening() const { return !_balanceConnections.Empty(); }
 
     void OnStart() override;
     void OnEnable() override;
@@ -33,7 +33,7 @@ public:
     std::string_view Kind() const override { return "Resource"; }
 
 private:
-    void Listen(bool on);
+    void SetListening(bool on);
     void ValueChanged(ResourceType type, int balance);
     void ValueAdded(ResourceType type, int amount, Engine::Vector3 screenPosition, bool fly);
     void ValueSubtracted(ResourceType type, int amount);
@@ -42,8 +42,8 @@ private:
 
     Settings _settings;
     int _changedAmount = 0;
+    Engine::ConnectionSet _balanceConnections;   // while started, waiting and enabled
     bool _waiting = false;
-    bool _listening = false;
 };
 
 } // namespace Gameplay::Tutorials

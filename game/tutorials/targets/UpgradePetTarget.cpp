@@ -14,7 +14,7 @@ void UpgradePetTarget::Setup(TutorialUIProvider* provider, TapTarget* tapTarget)
 
 void UpgradePetTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    _windowConnections.DisconnectAll();
     TutorialUIProvider* provider = _tutorialUIProvider.Get();
     UI::Windows::PetInfoWindow* window = provider ? provider->GetPetInfoWindow() : nullptr;
     if (!window) {
@@ -26,30 +26,20 @@ void UpgradePetTarget::OnStart() {
         tap->SetTarget(button ? &button->GetTransform() : &window->GetTransform());
         tap->OnStart();
     }
-    _listened = window;
-    Listen(true);
+    ListenTo(*window);
 }
 
-void UpgradePetTarget::Listen(bool on) {
-    UI::Windows::PetInfoWindow* window = _listened.Get();
-    if (!window) return;
-    if (on) {
-        _tryToken = window->OnTryUpgrade.Subscribe([this](const Gameplay::Characters::PetRecord&) { Done(); });
-        window->OnClose.Subscribe(this, &UpgradePetTarget::Done);
-    } else {
-        window->OnTryUpgrade.Unsubscribe(_tryToken);
-        window->OnClose.Unsubscribe(this, &UpgradePetTarget::Done);
-        _tryToken = 0;
-        _listened.Reset();
-    }
+void UpgradePetTarget::ListenTo(UI::Windows::PetInfoWindow& window) {
+    _windowConnections += window.OnTryUpgrade.Connect([this](const Gameplay::Characters::PetRecord&) { Done(); });
+    _windowConnections += window.OnClose.Connect(this, &UpgradePetTarget::Done);
 }
 
 void UpgradePetTarget::Done() {
-    Listen(false);
+    _windowConnections.DisconnectAll();
     if (TapTarget* tap = _tapTarget.Get()) tap->Clean();
     Complete();
 }
 
-void UpgradePetTarget::OnDestroy() { Listen(false); }
+void UpgradePetTarget::OnDestroy() { _windowConnections.DisconnectAll(); }
 
 } // namespace Gameplay::Tutorials

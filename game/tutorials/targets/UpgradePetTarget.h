@@ -1,7 +1,7 @@
 #pragma once
 // In the pet information window: taps its upgrade button until the player presses it or closes the
 // window. Completes at once when the window was never opened.
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/tutorials/targets/TargetBase.h"
 
@@ -23,13 +23,12 @@ public:
     std::string_view Kind() const override { return "UpgradePet"; }
 
 private:
-    void Listen(bool on);
+    void ListenTo(UI::Windows::PetInfoWindow& window);
     void Done();
 
     Engine::Ref<TutorialUIProvider> _tutorialUIProvider;
     Engine::Ref<TapTarget> _tapTarget;
-    Engine::Ref<UI::Windows::PetInfoWindow> _listened;
-    Engine::EventToken _tryToken = 0;
+    Engine::ConnectionSet _windowConnections;   // the window's upgrade try and close
 };
 
 } // namespace Gameplay::Tutorials

@@ -15,7 +15,7 @@ void WaitPetUpgradeTarget::Setup(TutorialUIProvider* provider, TapTarget* tapTar
 
 void WaitPetUpgradeTarget::OnStart() {
     TargetBase::OnStart();
-    Listen(false);
+    SetListening(false);
     _pointed.Reset();
     StopRoutine(_routine);
     TutorialUIProvider* provider = _tutorialUIProvider.Get();
@@ -42,36 +42,31 @@ Engine::Routine WaitPetUpgradeTarget::LookRoutine() {
                 tap->SetTarget(button ? &button->GetTransform() : &element->GetTransform());
                 tap->OnStart();
             }
-            Listen(true);
+            SetListening(true);
             co_return;
         }
         co_await Engine::WaitForSeconds(kLookEvery);
     }
 }
 
-void WaitPetUpgradeTarget::Listen(bool on) {
-    for (const Listened& listened : _listened) {
-        if (UI::Views::PetTeamElementView* element = listened.element.Get()) element->ClickToOpen.Unsubscribe(listened.token);
-    }
-    _listened.clear();
+void WaitPetUpgradeTarget::SetListening(bool on) {
+    _opens.DisconnectAll();
     if (!on) return;
     TutorialUIProvider* provider = _tutorialUIProvider.Get();
     UI::Views::PetTeamView* view = provider ? provider->GetPetTeamView() : nullptr;
     if (!view) return;
     for (UI::Views::PetTeamElementView* element : view->OrderedElements()) {
         if (!element) continue;
-        const Engine::EventToken token =
-            element->ClickToOpen.Subscribe([this](const Gameplay::Characters::PetRecord&) { Opened(); });
-        _listened.push_back({element, token});
+        _opens += element->ClickToOpen.Connect([this](const Gameplay::Characters::PetRecord&) { Opened(); });
     }
 }
 
 void WaitPetUpgradeTarget::Opened() {
-    Listen(false);
+    SetListening(false);
     if (TapTarget* tap = _tapTarget.Get()) tap->Clean();
     Complete();
 }
 
-void WaitPetUpgradeTarget::OnDestroy() { Listen(false); }
+void WaitPetUpgradeTarget::OnDestroy() { SetListening(false); }
 
 } // namespace Gameplay::Tutorials

@@ -4,7 +4,7 @@
 // completes at once.
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/tutorials/targets/TargetBase.h"
@@ -32,18 +32,13 @@ public:
 
 private:
     Engine::Routine LookRoutine();
-    void Listen(bool on);
+    void SetListening(bool on);
     void Opened();
-
-    struct Listened {
-        Engine::Ref<UI::Views::PetTeamElementView> element;
-        Engine::EventToken token = 0;
-    };
 
     Engine::Ref<TutorialUIProvider> _tutorialUIProvider;
     Engine::Ref<TapTarget> _tapTarget;
     Engine::Ref<UI::Views::PetTeamElementView> _pointed;
-    std::vector<Listened> _listened;
+    Engine::ConnectionSet _opens;   // every strip element's ClickToOpen, once one is pointed at
     Engine::RoutineHandle _routine;
 };
 

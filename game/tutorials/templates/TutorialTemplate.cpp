@@ -254,7 +254,7 @@ private:
             return;
         }
         target.SetGetTarget(true);
-        target.GetTargetEvent.Subscribe([find = Finder(reference)](TargetBase& asked) { asked.SetTarget(find()); });
+        target.Listen(target.GetTargetEvent, [find = Finder(reference)](TargetBase& asked) { asked.SetTarget(find()); });
     }
 
     template <typename Component>
@@ -291,7 +291,7 @@ private:
             return &target;
         }
         target.SetGetTarget(true);
-        target.GetTargetEvent.Subscribe([find = Finder(data.object)](TargetBase& asked) {
+        target.Listen(target.GetTargetEvent, [find = Finder(data.object)](TargetBase& asked) {
             Transform* found = find();
             static_cast<ButtonTarget&>(asked).SetButton(
                 found ? found->GetSceneObject().GetComponentInChildren<Engine::UI::Button>() : nullptr);
@@ -363,12 +363,12 @@ private:
             // At the character's feet, asked at every start: the character may be made again.
             own.getParent = true;
             Engine::Ref<TutorialPlayerProvider> provider(_provider);
-            target.GetParentEvent.Subscribe([provider](GpsArrowTarget& asked) {
+            target.Listen(target.GetParentEvent, [provider](GpsArrowTarget& asked) {
                 if (TutorialPlayerProvider* source = provider.Get()) source->SetPlayerTarget(asked);
             });
         } else {
             own.getParent = true;
-            target.GetParentEvent.Subscribe([find = Finder(data.parent)](GpsArrowTarget& asked) { asked.SetParent(find()); });
+            target.Listen(target.GetParentEvent, [find = Finder(data.parent)](GpsArrowTarget& asked) { asked.SetParent(find()); });
         }
         target.Setup(own);
         return &target;
@@ -389,7 +389,7 @@ private:
             target.SetGetTarget(true);
             auto destination = IsLate(data.destination) ? Finder(data.destination) : std::function<Transform*()>();
             auto start = IsLate(data.startPoint) ? Finder(data.startPoint) : std::function<Transform*()>();
-            target.GetTargetEvent.Subscribe([destination, start](TargetBase& asked) {
+            target.Listen(target.GetTargetEvent, [destination, start](TargetBase& asked) {
                 auto& tap = static_cast<TapTarget&>(asked);
                 if (destination) tap.SetDestination(destination());
                 if (start) tap.SetStartPoint(start());
@@ -403,7 +403,7 @@ private:
         std::vector<std::function<Transform*()>> finders;
         for (const TutorialReference& image : data.images) finders.push_back(Finder(image));
         target.SetGetTarget(true);
-        target.GetTargetEvent.Subscribe([finders](TargetBase& asked) {
+        target.Listen(target.GetTargetEvent, [finders](TargetBase& asked) {
             std::vector<Engine::UI::Image*> images;
             for (const auto& find : finders) {
                 Transform* found = find();
@@ -484,7 +484,7 @@ private:
                     if (TutorialElement* step = owner.Get()) step->Invoke(run, delay);
                 };
             }
-            list.Subscribe(std::move(run));
+            element.Listen(list, std::move(run));
         }
     }
 

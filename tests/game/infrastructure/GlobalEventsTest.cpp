@@ -13,6 +13,7 @@ namespace {
 struct NeverSubscribed { int value = 0; };
 struct LevelStarted { int index = 0; };
 struct Scored { int points = 0; };
+struct Connected { int index = 0; };
 
 bool IsListed(const Infrastructure::GlobalEventsBase& channel) {
     const auto& channels = GlobalEventsMaitenance::Channels();
@@ -33,6 +34,19 @@ TEST(GlobalEvents, SubscribersHearCallsUntilTheyUnsubscribe) {
     EXPECT_TRUE(GlobalEvents<LevelStarted>::Happened().Unsubscribe(token));
     GlobalEvents<LevelStarted>::Call({4});
     EXPECT_EQ(heard, (std::vector<int>{3}));
+}
+
+TEST(GlobalEvents, AConnectionListsTheChannelAndHearsCallsUntilItEnds) {
+    std::vector<int> heard;
+    {
+        const Engine::Connection connection =
+            GlobalEvents<Connected>::Happened().Connect([&](Connected e) { heard.push_back(e.index); });
+        EXPECT_TRUE(IsListed(GlobalEvents<Connected>::EventSystemInstance()));
+        GlobalEvents<Connected>::Call({1});
+    }
+    GlobalEvents<Connected>::Call({2});
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+    EXPECT_FALSE(GlobalEvents<Connected>::EventSystemInstance().HasSubscribers());
 }
 
 TEST(GlobalEvents, AChannelIsListedOnceHoweverOftenItGainsAFirstSubscriber) {

@@ -218,6 +218,21 @@ TEST(LevelFlow, TheOldLevelIsGoneBeforeTheNewOneReadsWhatItSaved) {
     EXPECT_EQ(scene.Probe()->readAtCreation, 2) << "and so does the next level";
 }
 
+TEST(LevelFlow, AManagerThatGoesWhileItsLevelLoadsIsNotCalledAtThatLevelsFirstFrame) {
+    LevelFlowScene scene;
+    LevelManagerBase& manager = scene.Manager();
+    manager.LoadLevel(1);
+    const Engine::Ref<Level> loading(manager.CurrentLevel());
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(loading->OnLevelLoaded.HasSubscribers()) << "the manager waits for the level's first frame";
+
+    // The level stands under its holder, so it outlives the manager.
+    scene.world.DestroyImmediate(manager.GetSceneObject());
+    ASSERT_TRUE(loading);
+    EXPECT_FALSE(loading->OnLevelLoaded.HasSubscribers());
+    scene.Step();
+}
+
 struct LossCase {
     const char* name;
     LevelManagerBaseType baseType;
