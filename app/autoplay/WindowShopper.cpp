@@ -17,6 +17,7 @@
 #include "game/ui/views/PetTeamElementView.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetCollectionCell.h"
 #include "game/ui/windows/PetCollectionItem.h"
 #include "game/ui/windows/PetCollectionWindow.h"
@@ -137,7 +138,8 @@ bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop)
     const Engine::UI::CanvasGroup* group = window->CanvasGroup();
     if (group && !group->GetInteractable()) return true;
     if (!TapDue(world)) return true;
-    const bool answer = dynamic_cast<UnblockPetWindow*>(window) || dynamic_cast<EvolutionCompleteWindow*>(window);
+    const bool answer = dynamic_cast<UnblockPetWindow*>(window) || dynamic_cast<LevelGatesWindow*>(window) ||
+                        dynamic_cast<EvolutionCompleteWindow*>(window);
     const Engine::Component* target = answer ? nullptr : AnswerFor(*window);
     if (!target) {
         const auto& closers = window->CloseButtons();

@@ -1,7 +1,7 @@
 #pragma once
 // The built-in player's hand on the windows over play, tapping as a person taps and reading only what
 // the screen shows (open windows, live buttons, signs and badges):
-// - a freed pet's window or an evolution's result is answered with its button;
+// - a freed pet's window, an opened gate's or an evolution's result is answered with its button;
 // - when it may shop: UPGRADES while its sign shows, buying every row it can pay; PETS while its sign
 //   shows, moving a collection pet into a free cell or buying the next cell; and each team pet whose
 //   badge shows, levelling it up or evolving it in its information window. Every window it opened it
