@@ -95,11 +95,13 @@ const Engine::Component* WindowShopper::AnswerFor(InGameWindow& window) {
     return nullptr;
 }
 
-const Engine::Component* WindowShopper::NextErrand() {
+const Engine::Component* WindowShopper::NextErrand(Thrift thrift) {
     GameWindowsManager* manager = _manager.Get();
-    if (const Engine::Component* upgrades = manager->UpgradesButton(); upgrades && manager->UpgradesButton()->IsAvailableShown()) {
+    if (const Engine::Component* upgrades = manager->UpgradesButton();
+        upgrades && !thrift.keepMeat && manager->UpgradesButton()->IsAvailableShown()) {
         return upgrades;
     }
+    if (thrift.keepMoney) return nullptr;
     if (const Engine::Component* pets = manager->CollectionButton(); pets && manager->CollectionButton()->IsAvailableShown()) {
         return pets;
     }
@@ -111,7 +113,7 @@ const Engine::Component* WindowShopper::NextErrand() {
     return nullptr;
 }
 
-bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop) {
+bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop, Thrift thrift) {
     if (!_manager) _manager = Engine::Ref<GameWindowsManager>(world.FindFirstObjectOfType<GameWindowsManager>());
     GameWindowsManager* manager = _manager.Get();
     if (!manager) return false;
@@ -123,7 +125,7 @@ bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop)
         _window.Reset();
         _tapsInWindow = 0;
         if (!mayShop || world.GetTime().frameCount < _restUntilFrame) return false;
-        const Engine::Component* errand = NextErrand();
+        const Engine::Component* errand = NextErrand(thrift);
         if (!errand) return false;
         hand.Release(world);
         if (TapDue(world)) Tap(world, hand, *errand);
