@@ -1,8 +1,10 @@
 #include "app/autoplay/EconomyErrands.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/autoplay/GroundDistance.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/economy/ResourceData.h"
@@ -150,6 +152,8 @@ std::optional<EconomyErrands::Errand> EconomyErrands::Current(Engine::Vector3 fr
 void EconomyErrands::Drop(double now, bool passOver) {
     if (Engine::Component* place = passOver ? Place() : nullptr) {
         _passed.push_back({Engine::Ref<Engine::Component>(place), now + kPassOverFor});
+        Engine::Log::Info("[AutoPlay] left the errand (" + std::string(KindName(*_kind)) + " at " + place->GetSceneObject().GetName() +
+                          "): nothing came of it");
     }
     _kind.reset();
     _choice = Choice{};
