@@ -58,6 +58,8 @@ std::string_view AutoPlayer::PlanName(Plan plan) {
         case Plan::FightBoss: return "boss";
         case Plan::Heal: return "heal";
         case Plan::FollowTutorial: return "tutorial";
+        case Plan::Errand: return "errand";
+        case Plan::Finish: return "finish";
     }
     return "wait";
 }
@@ -67,9 +69,12 @@ void AutoPlayer::Play(Engine::World& world) {
     _view.Look(world);
     _bosses.Look(world, _view.Owner());
     _finish.Look(world, _view.Owner());
+    _errands.Look(world, _view.Owner());
     if (AnswerWindows(world)) return;
     const TutorialGuide::Ask ask = _guide.Look(world);
-    if (_shopper.Play(world, _hand, MayShop())) return;
+    const WindowShopper::Thrift thrift{.keepMoney = _errands.SavesFor(Infrastructure::Enums::ResourceType::Money),
+                                       .keepMeat = _errands.SavesFor(Infrastructure::Enums::ResourceType::Meat)};
+    if (_shopper.Play(world, _hand, MayShop(), thrift)) return;
     if (ask.tapAt) {
         StandStill(world);
         const int frame = world.GetTime().frameCount;
@@ -97,6 +102,7 @@ void AutoPlayer::Play(Engine::World& world) {
         _backingOff = false;
         _healing = false;
         _lastCatch = now;
+        _levelSince = now;
         _lastBite = -1.0;
         _lastBackpackCount = _view.BackpackCount();
     }
@@ -120,6 +126,8 @@ void AutoPlayer::Play(Engine::World& world) {
         case Plan::GoHome:
         case Plan::Heal: GoHome(world, now); break;
         case Plan::FightBoss: FightBoss(world, now); break;
+        case Plan::Errand: RunErrand(world); break;
+        case Plan::Finish: GoToFinish(world); break;
         case Plan::Wait:
         case Plan::FollowTutorial: StandStill(world); break;
     }
@@ -159,8 +167,8 @@ bool AutoPlayer::MayShop() const {
     if (_plan == Plan::FightBoss || _fighting || PetsAreBiting(*owner)) return false;
     // A new player shops where the tutorial leads, not on the side.
     if (_guide.IsRunning()) return false;
-    // A load on its way home goes there first.
-    return !_homeward;
+    // A load on its way home goes there first; so does the walk into the finish.
+    return !_homeward && _plan != Plan::Finish;
 }
 
 AutoPlayer::Plan AutoPlayer::Choose(double now) {
@@ -186,6 +194,16 @@ AutoPlayer::Plan AutoPlayer::Choose(double now) {
     const bool hasHome = _view.HomeCircle().has_value();
     // Missing pets come back at home.
     if (hasHome && _view.PetCount() == 0) return Plan::GoHome;
+    _errand.reset();
+    if (!_fighting && !_homeward && !_healing && !_guide.IsRunning()) {
+        if (now - _levelSince >= kPlayBeforeFinish && MayFinish()) {
+            // The load is banked before the level is left.
+            if (_view.BackpackCount() == 0) return Plan::Finish;
+            _homeward = hasHome;
+        } else if ((_errand = _errands.Current(position, now))) {
+            return Plan::Errand;
+        }
+    }
     Alien* boss = _homeward ? nullptr : _bosses.NearestBoss(position);
     if (_fighting && !boss && !_homeward) {
         Engine::Log::Info("[AutoPlay] the boss is beaten");
@@ -380,6 +398,34 @@ void AutoPlayer::FightBoss(Engine::World& world, double now) {
     _inReachSince = -1.0;
 }
 
+bool AutoPlayer::MayFinish() const {
+    return _finish.WayIsOpen() && !_errands.IsCarrying() && !NextCage(_view.CharacterPosition());
+}
+
+void AutoPlayer::RunErrand(Engine::World& world) {
+    if (!_errand) {
+        StandStill(world);
+        return;
+    }
+    if (_loggedErrand != _errand->kind) {
+        _loggedErrand = _errand->kind;
+        char line[96];
+        std::snprintf(line, sizeof line, "[AutoPlay] errand: %s at (%.1f, %.1f)", EconomyErrands::KindName(_errand->kind).data(),
+                      _errand->goal.x, _errand->goal.z);
+        Engine::Log::Info(line);
+    }
+    WalkTo(world, _errand->goal, EconomyErrands::kArrive);
+}
+
+void AutoPlayer::GoToFinish(Engine::World& world) {
+    const FinishGuard::Zone* zone = _finish.NearestZone(_view.CharacterPosition());
+    if (!zone) {
+        StandStill(world);
+        return;
+    }
+    WalkTo(world, zone->centre, 0.0f, true);
+}
+
 void AutoPlayer::GoHome(Engine::World& world, double) {
     const auto home = _view.HomeCircle();
     if (!home) {
@@ -389,9 +435,10 @@ void AutoPlayer::GoHome(Engine::World& world, double) {
     WalkTo(world, home->centre, home->radius * kHomeArriveShare);
 }
 
-void AutoPlayer::WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive) {
+void AutoPlayer::WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive, bool intoFinish) {
     const Engine::Vector3 from = _view.CharacterPosition();
-    const Engine::Vector3 direction = _finish.KeepClear(from, _steering.Steer(world, from, goal, arrive));
+    const Engine::Vector3 steer = _steering.Steer(world, from, goal, arrive);
+    const Engine::Vector3 direction = intoFinish ? steer : _finish.KeepClear(from, steer);
     if (direction == Engine::Vector3(0.0f)) {
         StandStill(world);
         return;
@@ -413,6 +460,7 @@ void AutoPlayer::SwitchTo(Plan plan) {
     }
     _steering.Reset();
     _inReachSince = -1.0;
+    _loggedErrand.reset();
 }
 
 void AutoPlayer::ForgetPassedAliens(double now) {

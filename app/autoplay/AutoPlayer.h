@@ -12,18 +12,25 @@
 //   finger once it is well inside the leash's reach, and wait while the pets leap, bite and carry it back;
 // - with a full backpack, or nothing caught for a while, walk into the home circle until the
 //   backpack has been emptied; then hunt again;
+// - once the tutorial is over, the economy's errands between hunts (EconomyErrands): pay the build
+//   areas it can pay off, feed the machines banked aliens, take their products and carry them to the
+//   larder or the market, pick up the coins lying near home; meanwhile the window shopper keeps the
+//   balance an area is being saved for;
+// - once every gate of the level has opened, no cage is left and the load is banked, the finish: it
+//   walks into the finish zone and wins the level, and plays the next one the same way;
 // - the windows over play: a freed pet's window and an evolution's result are answered at once, and
 //   while nothing presses (no cage, no fight, no bite under way) it spends by tapping the HUD's
 //   UPGRADES and PETS buttons and the team strip's badged pets (WindowShopper);
 // - the tutorial, as a new player follows it: the button its hand taps, and the place its arrow leads to
 //   before anything else, unless the step asks for what the plans above do anyway (TutorialGuide).
-// It never walks into a finish zone, which would end the level, nor hunts an alien beside one.
+// Before that it never walks into a finish zone, which would end the level, nor hunts an alien beside one.
 // It uses no randomness and only game time, so a seeded run with fixed frames plays the same way.
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/autoplay/BossView.h"
+#include "app/autoplay/EconomyErrands.h"
 #include "app/autoplay/FieldView.h"
 #include "app/autoplay/FinishGuard.h"
 #include "app/autoplay/JoystickHand.h"
@@ -44,7 +51,7 @@ namespace App {
 
 class AutoPlayer {
 public:
-    enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal, FollowTutorial };
+    enum class Plan { Wait, FreeCage, Hunt, GoHome, FightBoss, Heal, FollowTutorial, Errand, Finish };
 
     static constexpr double kGuideWaitAtGoal = 8.0;        // s standing at a tutorial goal before playing on
     static constexpr double kGuidePlayOnFor = 25.0;        // s of play before following the tutorial again
@@ -60,6 +67,7 @@ public:
     static constexpr float kBossReadyHealth = 0.95f;       // weakest pet's health share to take a boss on
     static constexpr float kBossRetreatHealth = 0.3f;      // weakest pet's health share that ends a fight
     static constexpr float kBackOffShare = 1.4f;           // of the reach: how far it steps back from a boss nobody bites
+    static constexpr double kPlayBeforeFinish = 60.0;      // s on a level before its open finish is taken (a replayed level opens at once)
 
     void Play(Engine::World& world);
 
@@ -77,6 +85,10 @@ private:
     void Hunt(Engine::World& world, double now);
     void GoHome(Engine::World& world, double now);
     void FightBoss(Engine::World& world, double now);
+    void RunErrand(Engine::World& world);
+    void GoToFinish(Engine::World& world);
+    // The level is done but for walking into its finish.
+    bool MayFinish() const;
     // Fight the living boss, heal for it, bank the load for its body first, or none of those.
     bool FollowsGuide(Engine::Vector3 goal, double now);
     std::optional<Plan> ChooseForBoss(Gameplay::Characters::Alien& boss);
@@ -84,7 +96,8 @@ private:
     Gameplay::Characters::PetCage* NextCage(Engine::Vector3 from) const;
     // The passed aliens and every boss: what the hunt leaves alone.
     void CollectHuntIgnored();
-    void WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive);
+    // `intoFinish`: the finish zones are no longer kept clear of.
+    void WalkTo(Engine::World& world, Engine::Vector3 goal, float arrive, bool intoFinish = false);
     void StandStill(Engine::World& world);
     void SwitchTo(Plan plan);
     void ForgetPassedAliens(double now);
@@ -93,6 +106,9 @@ private:
 
     FieldView _view;
     BossView _bosses;
+    EconomyErrands _errands;
+    std::optional<EconomyErrands::Errand> _errand;   // this frame's, when the plan is Errand
+    std::optional<EconomyErrands::Kind> _loggedErrand;
     FinishGuard _finish;
     JoystickHand _hand;
     RouteSteering _steering;
@@ -103,6 +119,7 @@ private:
     Engine::Ref<UI::SceneUI> _sceneUI;
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;   // the character this play belongs to
     int _nextTapFrame = 0;
+    double _levelSince = 0.0;   // when this character appeared
     double _atGuideGoalSince = -1.0;
     double _guideIgnoredUntil = -1.0;
 

@@ -1,6 +1,10 @@
 #include "app/autoplay/FinishGuard.h"
 
+#include <algorithm>
+
+#include "app/autoplay/GroundDistance.h"
 #include "engine/core/World.h"
+#include "game/gates/LevelGates.h"
 #include "game/pets/owner/PetOwner.h"
 #include "game/shell/FinishZone.h"
 
@@ -16,10 +20,23 @@ void FinishGuard::Look(const Engine::World& world, Gameplay::Characters::PetOwne
     if (owner == _owner.Get()) return;
     _owner = Engine::Ref<Gameplay::Characters::PetOwner>(owner);
     _zones.clear();
+    _gates.clear();
     if (!owner) return;
     for (const auto* zone : world.FindObjectsOfType<Infrastructure::FinishZone>()) {
         _zones.push_back({zone->GetTransform().GetPosition(), zone->GetRadius()});
     }
+    for (auto* gate : world.FindObjectsOfType<Gameplay::Objects::LevelGates>()) _gates.emplace_back(gate);
+}
+
+bool FinishGuard::WayIsOpen() const {
+    if (_zones.empty()) return false;
+    return std::all_of(_gates.begin(), _gates.end(), [](const auto& gate) { return !gate || gate->IsOpened(); });
+}
+
+const FinishGuard::Zone* FinishGuard::NearestZone(Engine::Vector3 from) const {
+    NearestPick<const Zone*> nearest(from);
+    for (const Zone& zone : _zones) nearest.Offer(&zone, zone.centre);
+    return nearest.Nearest();
 }
 
 Engine::Vector3 FinishGuard::KeepClear(Engine::Vector3 from, Engine::Vector3 direction) const {

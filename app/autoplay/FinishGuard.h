@@ -16,6 +16,10 @@ namespace Gameplay::Characters {
 class PetOwner;
 }
 
+namespace Gameplay::Objects {
+class LevelGates;
+}
+
 namespace App {
 
 class FinishGuard {
@@ -39,11 +43,17 @@ public:
 
     static Engine::Vector3 KeepClearOf(const Zone& zone, Engine::Vector3 from, Engine::Vector3 direction);
 
+    // The level has a finish zone and every gate on the way to it has opened.
+    bool WayIsOpen() const;
+    // The zone nearest to `from`; null without one.
+    const Zone* NearestZone(Engine::Vector3 from) const;
+
     const std::vector<Zone>& Zones() const { return _zones; }
 
 private:
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
     std::vector<Zone> _zones;
+    std::vector<Engine::Ref<Gameplay::Objects::LevelGates>> _gates;
 };
 
 } // namespace App

@@ -17,6 +17,7 @@
 #include "game/ui/views/PetTeamElementView.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetCollectionCell.h"
 #include "game/ui/windows/PetCollectionItem.h"
 #include "game/ui/windows/PetCollectionWindow.h"
@@ -94,11 +95,13 @@ const Engine::Component* WindowShopper::AnswerFor(InGameWindow& window) {
     return nullptr;
 }
 
-const Engine::Component* WindowShopper::NextErrand() {
+const Engine::Component* WindowShopper::NextErrand(Thrift thrift) {
     GameWindowsManager* manager = _manager.Get();
-    if (const Engine::Component* upgrades = manager->UpgradesButton(); upgrades && manager->UpgradesButton()->IsAvailableShown()) {
+    if (const Engine::Component* upgrades = manager->UpgradesButton();
+        upgrades && !thrift.keepMeat && manager->UpgradesButton()->IsAvailableShown()) {
         return upgrades;
     }
+    if (thrift.keepMoney) return nullptr;
     if (const Engine::Component* pets = manager->CollectionButton(); pets && manager->CollectionButton()->IsAvailableShown()) {
         return pets;
     }
@@ -110,7 +113,7 @@ const Engine::Component* WindowShopper::NextErrand() {
     return nullptr;
 }
 
-bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop) {
+bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop, Thrift thrift) {
     if (!_manager) _manager = Engine::Ref<GameWindowsManager>(world.FindFirstObjectOfType<GameWindowsManager>());
     GameWindowsManager* manager = _manager.Get();
     if (!manager) return false;
@@ -122,7 +125,7 @@ bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop)
         _window.Reset();
         _tapsInWindow = 0;
         if (!mayShop || world.GetTime().frameCount < _restUntilFrame) return false;
-        const Engine::Component* errand = NextErrand();
+        const Engine::Component* errand = NextErrand(thrift);
         if (!errand) return false;
         hand.Release(world);
         if (TapDue(world)) Tap(world, hand, *errand);
@@ -137,7 +140,8 @@ bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop)
     const Engine::UI::CanvasGroup* group = window->CanvasGroup();
     if (group && !group->GetInteractable()) return true;
     if (!TapDue(world)) return true;
-    const bool answer = dynamic_cast<UnblockPetWindow*>(window) || dynamic_cast<EvolutionCompleteWindow*>(window);
+    const bool answer = dynamic_cast<UnblockPetWindow*>(window) || dynamic_cast<LevelGatesWindow*>(window) ||
+                        dynamic_cast<EvolutionCompleteWindow*>(window);
     const Engine::Component* target = answer ? nullptr : AnswerFor(*window);
     if (!target) {
         const auto& closers = window->CloseButtons();

@@ -1,6 +1,7 @@
 #include "game/shell/LevelLayout.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "engine/base/Format.h"
@@ -40,10 +41,13 @@ ILevelParameters* ParameterReaderOf(const Engine::SceneObject& root) {
 
 } // namespace
 
-LevelLayout LevelLayout::Load(std::string_view relativePath) { return Read(Engine::AuthoredData::Open(relativePath)); }
+LevelLayout LevelLayout::Load(std::string_view relativePath) {
+    return Read(Engine::AuthoredData::Open(relativePath), std::filesystem::path(relativePath).stem().string());
+}
 
-LevelLayout LevelLayout::Read(const JsonReader& reader) {
+LevelLayout LevelLayout::Read(const JsonReader& reader, std::string saveScope) {
     LevelLayout layout(reader);
+    layout._saveScope = std::move(saveScope);
     if (!ExpectObject(reader, "playerStart and objects")) return layout;
     reader.RejectUnknownFields({"playerStart", "objects"});
 
@@ -102,7 +106,12 @@ void LevelLayout::Link(const std::vector<Engine::SceneObject*>& roots) const {
     }
 }
 
-Engine::SceneObject& LevelLayout::Build(Engine::World& world, const Entry& entry, Engine::Transform* parent) {
+std::string LevelLayout::UniqueIdOf(const Entry& entry) const {
+    if (entry.id.empty() || _saveScope.empty()) return entry.id;
+    return _saveScope + "/" + entry.id;
+}
+
+Engine::SceneObject& LevelLayout::Build(Engine::World& world, const Entry& entry, Engine::Transform* parent) const {
     const Engine::TemplateBuilder& builder = *Engine::Templates::Find(entry.templateName);
     return world.Construct([&](Engine::World& w) -> Engine::SceneObject& {
         Engine::SceneObject& root = builder(w);
@@ -112,7 +121,7 @@ Engine::SceneObject& LevelLayout::Build(Engine::World& world, const Entry& entry
         transform.SetLocalScale(transform.GetLocalScale() * entry.scale);
         if (!entry.id.empty()) {
             root.SetName(entry.id);
-            if (auto* identity = root.GetComponent<UniqueID>()) identity->SetID(entry.id);
+            if (auto* identity = root.GetComponent<UniqueID>()) identity->SetID(UniqueIdOf(entry));
         }
         const JsonReader parameters = entry.Parameters();
         if (ILevelParameters* reader = ParameterReaderOf(root)) {

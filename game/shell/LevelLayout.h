@@ -40,7 +40,7 @@ public:
         explicit Entry(Engine::JsonReader entryNode) : node(std::move(entryNode)) {}
 
         std::string templateName;
-        std::string id;                    // names the object; also its UniqueID when it has one
+        std::string id;                    // names the object; with the layout's save scope, its UniqueID
         Placement placement;
         Engine::Vector3 scale{1.0f};
         Engine::JsonReader node;           // the entry in its document, for the messages of later faults
@@ -54,8 +54,14 @@ public:
     // A scaled block is baked at its scaled size: the level's extent stays within a few hundred units.
     static constexpr Engine::NumberRange kEntryScale{0.01, 10.0};
 
+    // A loaded layout's save scope is its file's name without the folder and extension ("level_2"), so
+    // objects of two levels with the same id ("grinder") keep what they save apart.
     static LevelLayout Load(std::string_view relativePath);
-    static LevelLayout Read(const Engine::JsonReader& reader);
+    // Without a scope: the ids are the UniqueIDs.
+    static LevelLayout Read(const Engine::JsonReader& reader, std::string saveScope = {});
+
+    // "<scope>/<id>", or the id alone without a scope; empty without an id.
+    std::string UniqueIdOf(const Entry& entry) const;
 
     const Placement& PlayerStart() const { return _playerStart; }
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -69,12 +75,13 @@ public:
     std::vector<Engine::SceneObject*> Instantiate(Engine::World& world, Engine::Transform* parent = nullptr) const;
 
 private:
-    static Engine::SceneObject& Build(Engine::World& world, const Entry& entry, Engine::Transform* parent);
+    Engine::SceneObject& Build(Engine::World& world, const Entry& entry, Engine::Transform* parent) const;
     void Link(const std::vector<Engine::SceneObject*>& roots) const;
 
     explicit LevelLayout(Engine::JsonReader document) : _document(std::move(document)) {}
 
     Engine::JsonReader _document;
+    std::string _saveScope;
     Placement _playerStart;
     std::vector<Entry> _entries;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/gates/LevelGates.h"
 #include "game/infrastructure/GameSounds.h"
 #include "game/pets/cages/PetCage.h"
 #include "game/pets/collection/PetCollection.h"
@@ -12,6 +13,7 @@
 #include "game/ui/buttons/InGameWindowButton.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetCollectionWindow.h"
 #include "game/ui/windows/PetInfoWindow.h"
 #include "game/ui/windows/PlayerUpgradesView.h"
@@ -24,6 +26,7 @@ namespace UI::Windows {
 using Gameplay::Characters::PetCage;
 using Gameplay::Characters::PetCollection;
 using Gameplay::Characters::PetRecord;
+using Gameplay::Objects::LevelGates;
 using Gameplay::Resources::ResourceHandler;
 
 namespace {
@@ -48,6 +51,7 @@ void GameWindowsManager::Setup(const Parts& parts, std::shared_ptr<const Gamepla
     settings.petInfoWindowTemplate = OrDefault(settings.petInfoWindowTemplate, PetInfoWindow::kTemplateName);
     settings.evolutionCompleteWindowTemplate =
         OrDefault(settings.evolutionCompleteWindowTemplate, EvolutionCompleteWindow::kTemplateName);
+    settings.levelGatesWindowTemplate = OrDefault(settings.levelGatesWindowTemplate, LevelGatesWindow::kTemplateName);
     _settings = std::move(settings);
 }
 
@@ -70,6 +74,7 @@ void GameWindowsManager::Start() {
     }
     ResourceHandler::OnValueChanged.Subscribe(this, &GameWindowsManager::BalanceChanged);
     PetCage::OnOpen.Subscribe(this, &GameWindowsManager::CageOpened);
+    LevelGates::OnOpen.Subscribe(this, &GameWindowsManager::GatesOpened);
 }
 
 void GameWindowsManager::OnDestroy() {
@@ -79,6 +84,7 @@ void GameWindowsManager::OnDestroy() {
     if (_started) {
         ResourceHandler::OnValueChanged.Unsubscribe(this, &GameWindowsManager::BalanceChanged);
         PetCage::OnOpen.Unsubscribe(this, &GameWindowsManager::CageOpened);
+        LevelGates::OnOpen.Unsubscribe(this, &GameWindowsManager::GatesOpened);
         if (PetCollection* collection = _subscribedCollection.Get()) {
             collection->OnPetAddedToTeam.Unsubscribe(this, &GameWindowsManager::TeamPetAdded);
             collection->OnPetRemovedFromTeam.Unsubscribe(this, &GameWindowsManager::TeamPetRemoved);
@@ -89,6 +95,10 @@ void GameWindowsManager::OnDestroy() {
         if (PetCage* cage = waiting.Get()) cage->OpenProcessComplete = true;
     }
     _waitingCages.clear();
+    for (const auto& waiting : _waitingGates) {
+        if (LevelGates* gates = waiting.Get()) gates->SetOpenComplete();
+    }
+    _waitingGates.clear();
     Singleton::OnDestroy();
 }
 
@@ -136,10 +146,12 @@ PetCollectionWindow* GameWindowsManager::GetCollectionWindow() const { return _c
 PetInfoWindow* GameWindowsManager::GetPetInfoWindow() const { return _petInfoWindow.Get(); }
 EvolutionCompleteWindow* GameWindowsManager::GetEvolutionCompleteWindow() const { return _evolutionCompleteWindow.Get(); }
 UnblockPetWindow* GameWindowsManager::GetUnblockPetWindow() const { return _unblockPetWindow.Get(); }
+LevelGatesWindow* GameWindowsManager::GetLevelGatesWindow() const { return _levelGatesWindow.Get(); }
 
 InGameWindow* GameWindowsManager::OpenWindow() const {
-    // The freed-pet and evolution windows stand over the others.
-    for (InGameWindow* window : std::initializer_list<InGameWindow*>{_unblockPetWindow.Get(), _evolutionCompleteWindow.Get(),
+    // The freed-pet, gate and evolution windows stand over the others.
+    for (InGameWindow* window : std::initializer_list<InGameWindow*>{_unblockPetWindow.Get(), _levelGatesWindow.Get(),
+                                                                     _evolutionCompleteWindow.Get(),
                                                                      _petInfoWindow.Get(), _collectionWindow.Get(),
                                                                      _upgradesView.Get()}) {
         if (window && window->IsOpen()) return window;
@@ -194,6 +206,26 @@ void GameWindowsManager::OpenUnblockPetWindowWindow(PetCage& cage) {
         if (PetCage* closed = opening.Get()) closed->OpenProcessComplete = true;
         if (GameWindowsManager* manager = self.Get()) {
             std::erase_if(manager->_waitingCages, [&opening](const auto& waiting) { return !waiting || waiting == opening; });
+            manager->ShowMainHud(true);
+        }
+    });
+    ShowMainHud(false);
+}
+
+void GameWindowsManager::OpenLevelGatesWindow(LevelGates& gates) {
+    bool made = false;
+    LevelGatesWindow* window = Lazy(_levelGatesWindow, _settings.levelGatesWindowTemplate, made);
+    if (!window) return;
+    window->Open();
+    gates.WaitForWindow();
+    std::erase_if(_waitingGates, [](const auto& waiting) { return !waiting; });
+    _waitingGates.emplace_back(&gates);
+    Engine::Ref<LevelGates> opening(&gates);
+    Engine::Ref<GameWindowsManager> self(this);
+    OnceOnClose(*window, [opening, self] {
+        if (LevelGates* closed = opening.Get()) closed->SetOpenComplete();
+        if (GameWindowsManager* manager = self.Get()) {
+            std::erase_if(manager->_waitingGates, [&opening](const auto& waiting) { return !waiting || waiting == opening; });
             manager->ShowMainHud(true);
         }
     });

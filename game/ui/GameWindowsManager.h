@@ -4,7 +4,8 @@
 // under the windows' parent, hidden at once) and keeps it, opens the freed-pet window when a cage
 // bursts (hiding the HUD and holding the cage's show until the window closes), opens a pet's
 // information window from the team strip, and turns that window's wish into a level-up or an
-// evolution with its result window. The signs are looked at again on the frame after every balance
+// evolution with its result window. A gate opening in play gets the gate window, which hides the HUD
+// and holds the gate's camera show until it closes. The signs are looked at again on the frame after every balance
 // change (but the caught aliens') and every change of the team.
 #include <functional>
 #include <memory>
@@ -32,6 +33,10 @@ class PetCollection;
 class PlayerUpgrades;
 } // namespace Gameplay::Characters
 
+namespace Gameplay::Objects {
+class LevelGates;
+}
+
 namespace UI::Buttons {
 class InGameWindowButton;
 }
@@ -44,6 +49,7 @@ namespace UI::Windows {
 
 class EvolutionCompleteWindow;
 class InGameWindow;
+class LevelGatesWindow;
 class PetCollectionWindow;
 class PetInfoWindow;
 class PlayerUpgradesView;
@@ -53,7 +59,7 @@ class GameWindowsManager : public Infrastructure::Singleton<GameWindowsManager> 
 public:
     struct Parts {
         Engine::Transform* gameWindowsParent = nullptr;   // every window made here goes under it
-        Engine::UI::CanvasGroup* mainHud = nullptr;       // hidden while the freed-pet window is open
+        Engine::UI::CanvasGroup* mainHud = nullptr;       // hidden while the freed-pet or gate window is open
         Buttons::InGameWindowButton* upgradesButton = nullptr;
         Buttons::InGameWindowButton* collectionButton = nullptr;
         Views::PetTeamView* petTeamView = nullptr;
@@ -64,6 +70,7 @@ public:
         std::string unblockPetWindowTemplate;
         std::string petInfoWindowTemplate;
         std::string evolutionCompleteWindowTemplate;
+        std::string levelGatesWindowTemplate;
         bool checkCanEvolution = false;   // the information window opens only for pets that can evolve
     };
     // Before the creation call. Empty template names take the windows' own.
@@ -76,6 +83,7 @@ public:
     PetInfoWindow* GetPetInfoWindow() const;
     EvolutionCompleteWindow* GetEvolutionCompleteWindow() const;
     UnblockPetWindow* GetUnblockPetWindow() const;
+    LevelGatesWindow* GetLevelGatesWindow() const;
     Views::PetTeamView* GetPetTeamView() const { return _petTeamView.Get(); }
     Buttons::InGameWindowButton* UpgradesButton() const { return _upgradesButton.Get(); }
     Buttons::InGameWindowButton* CollectionButton() const { return _collectionButton.Get(); }
@@ -85,6 +93,8 @@ public:
     void OpenUpgradesWindow();
     void OpenCollectionWindow();
     void OpenUnblockPetWindowWindow(Gameplay::Characters::PetCage& cage);
+    // The gate's show waits until the window closes; the HUD is hidden meanwhile.
+    void OpenLevelGatesWindow(Gameplay::Objects::LevelGates& gates);
     void OpenPetInfoWindow(const Gameplay::Characters::PetRecord& record);
     // The information window's button: an evolution for a pet that can evolve (nothing when it cannot
     // pay), else a level-up.
@@ -111,6 +121,7 @@ private:
     void TeamPetAdded(const Gameplay::Characters::PetRecord&, Gameplay::Characters::Pet&, int) { StartCheckWindowsAvailable(); }
     void TeamPetRemoved(const Gameplay::Characters::PetRecord&, Gameplay::Characters::Pet*) { StartCheckWindowsAvailable(); }
     void CageOpened(Gameplay::Characters::PetCage& cage) { OpenUnblockPetWindowWindow(cage); }
+    void GatesOpened(Gameplay::Objects::LevelGates& gates) { OpenLevelGatesWindow(gates); }
 
     Engine::Ref<Engine::SceneObject> _gameWindowsParent;
     Engine::Ref<Engine::UI::CanvasGroup> _mainHud;
@@ -125,9 +136,12 @@ private:
     Engine::Ref<PetInfoWindow> _petInfoWindow;
     Engine::Ref<EvolutionCompleteWindow> _evolutionCompleteWindow;
     Engine::Ref<UnblockPetWindow> _unblockPetWindow;
+    Engine::Ref<LevelGatesWindow> _levelGatesWindow;
 
     // Cages whose show waits for the freed-pet window: let go if the manager goes first.
     std::vector<Engine::Ref<Gameplay::Characters::PetCage>> _waitingCages;
+    // Gates whose show waits for the gate window: let go likewise.
+    std::vector<Engine::Ref<Gameplay::Objects::LevelGates>> _waitingGates;
     Engine::Ref<Gameplay::Characters::PetCollection> _subscribedCollection;
     bool _checkDue = false;
     int _checkAskedFrame = 0;

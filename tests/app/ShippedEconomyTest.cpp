@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameContent.h"
+#include "app/autoplay/EconomyErrands.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -20,6 +21,7 @@
 #include "game/economy/machines/FeedArea.h"
 #include "game/economy/machines/Machine.h"
 #include "game/infrastructure/saving/Statistics.h"
+#include "game/pets/owner/PetOwner.h"
 #include "game/shell/GameScenes.h"
 #include "tests/support/TestStore.h"
 
@@ -149,6 +151,46 @@ TEST(ShippedEconomy, LevelOneTurnsBankedAliensIntoMeatAndCarriedMeatIntoMoney) {
     game.StandOn(*market.ResultHeap());
     ASSERT_TRUE(game.Until([&] { return Balance(ResourceType::Money) > moneyBefore; }, 10.0f))
         << "coins picked up go into the balance";
+}
+
+TEST(ShippedEconomy, TheBuiltInPlayersErrandsFollowLevelOnesChainFromTheBuildAreaToTheLarder) {
+    ShippedGame game(0);
+    EconomyErrands errands;
+    const auto next = [&]() -> std::optional<EconomyErrands::Errand> {
+        errands.Look(game.world, game.world.FindFirstObjectOfType<Gameplay::Characters::PetOwner>());
+        return errands.Current(game.Holder().GetTransform().GetPosition(), game.world.GetTime().time);
+    };
+    const auto expect = [&](EconomyErrands::Kind kind, const Engine::Component& place, const char* what) {
+        const auto errand = next();
+        ASSERT_TRUE(errand.has_value()) << what;
+        EXPECT_EQ(EconomyErrands::KindName(errand->kind), EconomyErrands::KindName(kind)) << what;
+        EXPECT_LT(Engine::Distance(errand->goal, place.GetTransform().GetPosition()), 0.01f) << what;
+        errands.Drop(game.world.GetTime().time, false);
+    };
+    Machine& grinder = game.Find<Machine>("grinder");
+    ResourceHandler::AddResource(ResourceType::Alien, grinder.BuildCost() + 8, true);
+    expect(EconomyErrands::Kind::Build, *grinder.BuildArea(), "the aliens pay the grinder off");
+    EXPECT_TRUE(errands.SavesFor(ResourceType::Alien));
+
+    game.StandOn(*grinder.BuildArea());
+    ASSERT_TRUE(game.Until([&] { return grinder.IsActive(); }, 15.0f));
+    game.Seconds(1.0f);
+    auto& feed = game.Find<Gameplay::Objects::FeedArea>("grinder");
+    expect(EconomyErrands::Kind::Feed, feed, "the market is not affordable: the rest feeds the grinder");
+    EXPECT_TRUE(errands.SavesFor(ResourceType::Money)) << "the market's area opened: Money waits for it";
+    EXPECT_FALSE(errands.SavesFor(ResourceType::Alien));
+
+    game.StandOn(feed);
+    ASSERT_TRUE(game.Until([&] { return Balance(ResourceType::Alien) == 0; }, 15.0f));
+    game.StandAway();
+    ASSERT_TRUE(game.Until([&] { return grinder.ResultHeap()->Count() == 8; }, 30.0f));
+    game.Seconds(1.0f);
+    expect(EconomyErrands::Kind::Collect, *grinder.ResultHeap(), "the grinder stopped with its Meat");
+
+    game.StandOn(*grinder.ResultHeap());
+    ASSERT_TRUE(game.Until([&] { return grinder.ResultHeap()->IsEmpty(); }, 15.0f));
+    expect(EconomyErrands::Kind::Deliver, *game.Find<Gameplay::Objects::DepositPoint>("larder").GetHeap(),
+           "without a market the Meat goes to the larder");
 }
 
 TEST(ShippedEconomy, LevelTwoOpensItsEastMeadowOnceTheMarketStands) {

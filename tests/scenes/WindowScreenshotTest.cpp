@@ -16,6 +16,7 @@
 #include "game/pets/collection/PetCollection.h"
 #include "game/pets/config/PetSettingsConfig.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
+#include "game/player/input/TouchInput.h"
 #include "game/ui/GameWindowsManager.h"
 #include "game/ui/MyButton.h"
 #include "game/infrastructure/saving/Settings.h"
@@ -25,6 +26,7 @@
 #include "game/ui/views/PetTeamElementView.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetCollectionCell.h"
 #include "game/ui/windows/PetCollectionItem.h"
 #include "game/ui/windows/PetCollectionWindow.h"
@@ -257,7 +259,12 @@ TEST_F(FullCollection, TheHudShowsTheTeamStripItsBadgesAndTheOwnerLevelBesideThe
     Infrastructure::PlayerSavedData::SetPetOwnerLevel(2);
     Infrastructure::PlayerSavedData::SetPetOwnerExperience(60.0f);
     StartPlaying();
-    StepSeconds(1.0f);
+    StepSeconds(1.5f);
+    // The level reached in play opens the boss gate with its window, which hides the HUD: a player closes it.
+    if (const auto* gateWindow = Manager().GetLevelGatesWindow(); gateWindow && gateWindow->IsOpen()) {
+        TapOn(*gateWindow->CloseButtons().front());
+        StepSeconds(1.5f);
+    }
     const Engine::Image image = Capture();
     Keep(image, "hud-team-and-level");
 
@@ -354,6 +361,30 @@ TEST_F(WindowScreenshots, TheFreedPetWindowPresentsTheNewPetAndSaysWhereItGoes) 
     }
     EXPECT_LT(_world->FindObjectByName("GameHud")->GetComponent<Engine::UI::CanvasGroup>()->GetAlpha(), 0.01f)
         << "the HUD is hidden while the window is open";
+}
+
+TEST_F(WindowScreenshots, AGateOpenedInPlayShowsItsWindowOverTheGateUntilGoOnBringsTheCameraBack) {
+    StartPlaying();
+    Infrastructure::PlayerSavedData::SetPetOwnerLevel(1);
+    StepSeconds(2.0f);
+    UI::Windows::LevelGatesWindow* window = Manager().GetLevelGatesWindow();
+    ASSERT_NE(window, nullptr) << "the boss gate opens at the owner's second level";
+    ASSERT_TRUE(window->IsOpen());
+    const Engine::Image image = Capture();
+    Keep(image, "window-gate-open");
+    const PixelRect panel = RectOf(*window->GetTransform().Find("Panel"));
+    const Engine::Component& button = *window->CloseButtons().front();
+    ExpectInside(panel, button, "the button");
+    EXPECT_GT(InkShare(image, RectOf(button)), 0.3) << "the button is drawn";
+    std::vector<Engine::UI::Text*> texts;
+    window->GetSceneObject().GetComponentsInChildren(texts);
+    for (const Engine::UI::Text* text : texts) EXPECT_GT(InkShare(image, RectOf(*text)), 0.02) << text->GetText() << " is written";
+    EXPECT_FALSE(Infrastructure::TouchInput::Active()) << "the show holds the controls";
+
+    TapOn(button);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Infrastructure::TouchInput::Active()) << "the camera came back and gave the controls back";
+    EXPECT_FLOAT_EQ(_world->FindObjectByName("GameHud")->GetComponent<Engine::UI::CanvasGroup>()->GetAlpha(), 1.0f);
 }
 
 } // namespace

@@ -86,6 +86,22 @@ int FallResourcesSpawner::LyingCount() const {
     return static_cast<int>(std::ranges::count_if(_resources, [](const Dropped& dropped) { return static_cast<bool>(dropped.resource); }));
 }
 
+Resource* FallResourcesSpawner::NearestLying(Engine::Vector3 from) const {
+    Resource* nearest = nullptr;
+    float best = 0.0f;
+    for (const Dropped& dropped : _resources) {
+        Resource* resource = dropped.resource.Get();
+        if (!resource) continue;
+        Engine::Vector3 offset = resource->GetTransform().GetPosition() - from;
+        offset.y = 0.0f;
+        const float distance = Engine::Magnitude(offset);
+        if (nearest && distance >= best) continue;
+        nearest = resource;
+        best = distance;
+    }
+    return nearest;
+}
+
 bool FallResourcesSpawner::TrySpawn() {
     Prune();
     if (LyingCount() >= _settings.maxCount || !_preferredResource) return false;

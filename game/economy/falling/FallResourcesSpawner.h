@@ -11,6 +11,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
 #include "game/infrastructure/ILevelParameters.h"
 
 namespace Engine {
@@ -54,6 +55,8 @@ public:
     void SetSpawnActive(bool active) { _settings.autoSpawnActive = active; }
     // Dropped and not yet taken.
     int LyingCount() const;
+    // The nearest of those to `from` (on the ground), or null when none lies.
+    Resource* NearestLying(Engine::Vector3 from) const;
 
     // {"resource": kind name, "maxCount" (0 or more), "autoSpawnActive", "spawnCooldown" (above 0),
     //  "randomOffsetRadius" (0 or more)}; "resource" is required.

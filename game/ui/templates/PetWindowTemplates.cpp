@@ -14,6 +14,7 @@
 #include "game/ui/templates/WindowFrame.h"
 #include "game/ui/templates/WindowTemplates.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetCollectionWindow.h"
 #include "game/ui/windows/PetInfoWindow.h"
 #include "game/ui/windows/PlayerUpgradesView.h"
@@ -166,6 +167,7 @@ void WindowTemplates::RegisterTemplates() {
     reg(PetInfoWindow::kTemplateName, &WindowTemplates::BuildPetInfoWindow);
     reg(EvolutionCompleteWindow::kTemplateName, &WindowTemplates::BuildEvolutionCompleteWindow);
     reg(UnblockPetWindow::kTemplateName, &WindowTemplates::BuildUnblockPetWindow);
+    reg(LevelGatesWindow::kTemplateName, &WindowTemplates::BuildLevelGatesWindow);
     RegisterCollectionTemplates();
     PopUps::RegisterPopUpTemplates();
 }

@@ -16,6 +16,7 @@ class PetCollectionWindow;
 class PetInfoWindow;
 class EvolutionCompleteWindow;
 class UnblockPetWindow;
+class LevelGatesWindow;
 
 struct WindowTemplates {
     // Every window template below, by its window's kTemplateName.
@@ -26,6 +27,7 @@ struct WindowTemplates {
     static PetInfoWindow& BuildPetInfoWindow(Engine::World& world, Engine::Transform* parent);
     static EvolutionCompleteWindow& BuildEvolutionCompleteWindow(Engine::World& world, Engine::Transform* parent);
     static UnblockPetWindow& BuildUnblockPetWindow(Engine::World& world, Engine::Transform* parent);
+    static LevelGatesWindow& BuildLevelGatesWindow(Engine::World& world, Engine::Transform* parent);
 };
 
 // The cards, cells and locked places the collection window makes as pets come and go.

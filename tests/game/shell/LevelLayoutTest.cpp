@@ -95,7 +95,7 @@ TEST_F(LevelLayoutTest, BuildsEachEntryInOrderWithItsPlacementIdAndParametersBef
     const auto roots = layout.Instantiate(_world, &level.GetTransform());
     ASSERT_EQ(roots.size(), 3u);
     EXPECT_EQ(roots[0]->GetName(), "north");
-    EXPECT_EQ(roots[0]->GetComponent<UniqueID>()->ID(), "north");
+    EXPECT_EQ(roots[0]->GetComponent<UniqueID>()->ID(), "level/north") << "saved under its level's name";
     EXPECT_EQ(roots[0]->GetTransform().GetParent(), &level.GetTransform());
     EXPECT_EQ(roots[0]->GetTransform().GetLocalScale(), Engine::Vector3(2.0f, 6.0f, 2.0f)) << "times the template's own";
     const Beacon* north = roots[0]->GetComponent<Beacon>();
@@ -108,6 +108,16 @@ TEST_F(LevelLayoutTest, BuildsEachEntryInOrderWithItsPlacementIdAndParametersBef
 
     EXPECT_EQ(roots[2]->GetName(), "Beacon") << "without an id the template's own name stays";
     EXPECT_EQ(roots[2]->GetComponent<Beacon>()->rangeAtAwake, 1.0f);
+}
+
+TEST_F(LevelLayoutTest, TwoLevelsWithTheSameIdSaveApart) {
+    const std::string text = R"({ "objects": [ { "template": "Beacon", "id": "grinder" } ] })";
+    _folder.Write("levels/level_1.json", text);
+    _folder.Write("levels/level_2.json", text);
+    const auto first = LevelLayout::Load("levels/level_1.json").Instantiate(_world);
+    const auto second = LevelLayout::Load("levels/level_2.json").Instantiate(_world);
+    EXPECT_EQ(first.front()->GetName(), second.front()->GetName()) << "the tutorial and the links find it by its id";
+    EXPECT_NE(first.front()->GetComponent<UniqueID>()->ID(), second.front()->GetComponent<UniqueID>()->ID());
 }
 
 TEST_F(LevelLayoutTest, AWrongFieldStopsTheLoadWithOneLineNamingTheFileAndThePath) {

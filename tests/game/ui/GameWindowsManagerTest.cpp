@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/gates/LevelGates.h"
 #include "game/infrastructure/saving/PlayerSavedData.h"
 #include "game/pets/Pet.h"
 #include "game/pets/cages/CaptivePetTemplate.h"
@@ -13,6 +14,7 @@
 #include "game/ui/views/PetTeamElementView.h"
 #include "game/ui/views/PetTeamView.h"
 #include "game/ui/windows/EvolutionCompleteWindow.h"
+#include "game/ui/windows/LevelGatesWindow.h"
 #include "game/ui/windows/PetInfoWindow.h"
 #include "game/ui/windows/PlayerUpgradeElementView.h"
 #include "game/ui/windows/PlayerUpgradesView.h"
@@ -109,6 +111,30 @@ TEST_F(GameWindowsManagerTest, AFreedPetWindowHoldsTheCageAndHidesTheHudUntilIts
     window->Close();
     EXPECT_TRUE(third.OpenProcessComplete);
     EXPECT_TRUE(fourth.OpenProcessComplete);
+}
+
+TEST_F(GameWindowsManagerTest, AnOpeningGateWaitsForTheGateWindowWhoseButtonLetsItGoAndBringsTheHudBack) {
+    Build({SmallPet(PetType::GermanShepherd)});
+    auto& gate = world.CreateObject("Gate").AddComponent<Gameplay::Objects::LevelGates>();
+    Gameplay::Objects::LevelGates::OnOpen.Raise(gate);
+    Windows::LevelGatesWindow* window = manager->GetLevelGatesWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(manager->OpenWindow(), window);
+    Seconds(0.4f);
+    EXPECT_LT(HudAlpha(), 0.01f) << "the HUD is hidden while the window is open";
+    EXPECT_FALSE(gate.OpenComplete()) << "the show waits for the window";
+
+    Tap(*window->CloseButtons().front());
+    EXPECT_TRUE(gate.OpenComplete());
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(HudAlpha(), 1.0f);
+
+    // A manager going first (a restart mid-show) lets a waiting gate's camera come back.
+    auto& next = world.CreateObject("NextGate").AddComponent<Gameplay::Objects::LevelGates>();
+    Gameplay::Objects::LevelGates::OnOpen.Raise(next);
+    EXPECT_FALSE(next.OpenComplete());
+    world.DestroyImmediate(static_cast<Engine::Component&>(*manager));
+    EXPECT_TRUE(next.OpenComplete());
 }
 
 TEST_F(GameWindowsManagerTest, TheFreedPetWindowSaysWhereThePetGoes) {
