@@ -6,7 +6,11 @@
 //   the target is 0. earlyAllocations/frame is the same from the end of the load to frame 2000;
 // - worstFrameMs: the longest simulation of one frame (world step and store flush, not the built-in
 //   player) from the end of the load on; framesOver1ms counts those over 1 ms. The target is under 1 ms.
-// LEASHBOUND_BENCH_ALLOCATION_STACKS=1 prints where the steady frames allocate, the most frequent first.
+//   worstFrameCpuMs is the same in the game thread's processor time, which a busy machine's preemptions
+//   do not inflate (a wait for the disk does not show there: gameThreadSyncs does);
+// - gameThreadSyncs: disk syncs on the game thread after the load, so store commits made in a frame; 0.
+// LEASHBOUND_BENCH_ALLOCATION_STACKS=1 prints where the steady frames allocate, the most frequent first;
+// LEASHBOUND_BENCH_SLOW_FRAMES=1 prints every frame over 1 ms, to read beside the game's log.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/GameContent.h"
@@ -44,6 +49,12 @@ constexpr int kSteadyFrames = 4000;
 constexpr std::uint64_t kSeed = 17;
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 class GameRun {
 public:
@@ -77,14 +88,20 @@ public:
         std::filesystem::remove_all(_folder);
     }
 
-    // One frame as the executable steps it; returns the seconds the simulation took.
-    double Frame() {
+    struct FrameCost {
+        double seconds = 0.0;      // wall clock
+        double cpuSeconds = 0.0;   // the game thread's processor time
+    };
+
+    // One frame as the executable steps it; returns what the simulation took.
+    FrameCost Frame() {
         _player.Play(*_world);
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         _world->Step(kFrame);
         _counters.Observe(*_world);
         _store->FlushIfDue(_world->GetTime().unscaledTime);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return {std::chrono::duration<double>(Clock::now() - start).count(), ThreadCpuSeconds() - cpuStart};
     }
 
     int FrameCount() const { return _world->GetTime().frameCount; }
@@ -104,12 +121,19 @@ private:
 
 struct WorstFrame {
     double seconds = 0.0;
+    double cpuSeconds = 0.0;
     int frame = 0;
     int over1ms = 0;
-    void Observe(double frameSeconds, int frameIndex) {
-        if (frameSeconds > 1e-3) ++over1ms;
-        if (frameSeconds <= seconds) return;
-        seconds = frameSeconds;
+    bool print = std::getenv("LEASHBOUND_BENCH_SLOW_FRAMES") != nullptr;
+    void Observe(GameRun::FrameCost cost, int frameIndex) {
+        if (cost.seconds > 1e-3) {
+            ++over1ms;
+            if (print) std::fprintf(stderr, "frame %d took %.2f ms (%.2f ms of processor time)\n", frameIndex,
+                                    cost.seconds * 1e3, cost.cpuSeconds * 1e3);
+        }
+        cpuSeconds = std::max(cpuSeconds, cost.cpuSeconds);
+        if (cost.seconds <= seconds) return;
+        seconds = cost.seconds;
         frame = frameIndex;
     }
 };
@@ -120,6 +144,7 @@ void BM_AutoPlayedLevel(benchmark::State& state) {
     while (run.FrameCount() < kLoadFrames) run.Frame();
 
     WorstFrame worst;
+    const long long syncsStart = Bench::ThreadSyncCount();
     const long long earlyStart = Bench::ThreadAllocationCount();
     while (run.FrameCount() < kSteadyFrom) worst.Observe(run.Frame(), run.FrameCount());
     const long long earlyAllocations = Bench::ThreadAllocationCount() - earlyStart;
@@ -128,9 +153,9 @@ void BM_AutoPlayedLevel(benchmark::State& state) {
     const long long steadyStart = Bench::ThreadAllocationCount();
     double simulated = 0.0;
     for (auto _ : state) {
-        const double seconds = run.Frame();
-        simulated += seconds;
-        worst.Observe(seconds, run.FrameCount());
+        const GameRun::FrameCost cost = run.Frame();
+        simulated += cost.seconds;
+        worst.Observe(cost, run.FrameCount());
     }
     const long long steadyAllocations = Bench::ThreadAllocationCount() - steadyStart;
     if (printStacks) Bench::AllocationStacks::StopAndPrint(stderr, 2000);
@@ -141,7 +166,9 @@ void BM_AutoPlayedLevel(benchmark::State& state) {
         static_cast<double>(earlyAllocations) / static_cast<double>(kSteadyFrom - kLoadFrames);
     state.counters["simulationUs/frame"] = simulated / frames * 1e6;
     state.counters["worstFrameMs"] = worst.seconds * 1e3;
+    state.counters["worstFrameCpuMs"] = worst.cpuSeconds * 1e3;
     state.counters["worstFrameAt"] = worst.frame;
+    state.counters["gameThreadSyncs"] = static_cast<double>(Bench::ThreadSyncCount() - syncsStart);
     state.counters["framesOver1ms"] = worst.over1ms;
     state.counters["aliensCaught"] = run.Report("aliensCaught");
     state.counters["cagesOpened"] = run.Report("cagesOpened");

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // glibc's own allocator under the replaced one, as its manual describes for replacing malloc.
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -18,6 +21,7 @@ void __libc_free(void* memory);
 namespace {
 std::atomic<long long> gAllocations{0};
 thread_local long long tThreadAllocations = 0;
+thread_local long long tThreadSyncs = 0;
 
 void Count() {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -29,6 +33,7 @@ void Count() {
 namespace Bench {
 long long AllocationCount() { return gAllocations.load(); }
 long long ThreadAllocationCount() { return tThreadAllocations; }
+long long ThreadSyncCount() { return tThreadSyncs; }
 } // namespace Bench
 
 extern "C" {
@@ -58,6 +63,16 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
     return *memory ? 0 : 12;   // ENOMEM
 }
 void free(void* memory) { __libc_free(memory); }
+
+// Counted, then passed to the kernel as the C library would.
+int fsync(int descriptor) {
+    ++tThreadSyncs;
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+int fdatasync(int descriptor) {
+    ++tThreadSyncs;
+    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
+}
 }
 
 // operator new goes through the malloc above, so each allocation counts once.

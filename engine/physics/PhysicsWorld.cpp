@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Format.h"
+#include "engine/base/RecycledBlocks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletConversions.h"
@@ -20,6 +21,18 @@ namespace Engine {
 using namespace BulletConversions;
 
 namespace {
+
+// Bullet's shapes, broadphase proxies and tree nodes come and go whenever a body or trigger enters or
+// leaves its world (a pooled object coming back, a collider re-enabled): they are recycled, not
+// allocated again. Installed before main, so no Bullet block ever comes from another allocator.
+void* AllocateForBullet(size_t bytes, int alignment) {
+    return RecycledBlocks::Allocate(bytes, static_cast<size_t>(alignment));
+}
+void ReleaseForBullet(void* block) { RecycledBlocks::Release(block); }
+const bool gBulletRecyclesBlocks = [] {
+    btAlignedAllocSetCustomAligned(AllocateForBullet, ReleaseForBullet);
+    return true;
+}();
 
 // Closer than this a collider's placement counts as unchanged (world units; quaternion dot).
 constexpr float kPlacementTolerance = 1e-5f;
