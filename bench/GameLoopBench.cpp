@@ -9,6 +9,9 @@
 //   worstFrameCpuMs is the same in the game thread's processor time, which a busy machine's preemptions
 //   do not inflate (a wait for the disk does not show there: gameThreadSyncs does);
 // - gameThreadSyncs: disk syncs on the game thread after the load, so store commits made in a frame; 0.
+// BM_AutoPlayedLevelBesideRawLibraries plays the level for a while, then times its frames and the same
+// number of frames of Bullet and DetourCrowd alone on a copy of its bodies, triggers and agents
+// (Bench::RawLibraries); ratio is the game's frame over the libraries' (target 1.5 or less).
 // LEASHBOUND_BENCH_ALLOCATION_STACKS=1 prints where the steady frames allocate, the most frequent first;
 // LEASHBOUND_BENCH_SLOW_FRAMES=1 prints every frame over 1 ms, to read beside the game's log.
 #include <benchmark/benchmark.h>
@@ -24,100 +27,20 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "app/GameContent.h"
-#include "app/LaunchOptions.h"
-#include "app/RunCounters.h"
-#include "app/RunReport.h"
-#include "app/ServiceOptions.h"
-#include "app/autoplay/AutoPlayer.h"
 #include "bench/support/AllocationCount.h"
 #include "bench/support/AllocationStacks.h"
-#include "engine/core/World.h"
-#include "engine/math/Random.h"
-#include "engine/platform/Device.h"
-#include "engine/storage/AuthoredData.h"
-#include "engine/storage/PreferenceStore.h"
-#include "game/infrastructure/saving/Statistics.h"
-#include "game/shell/GameScenes.h"
+#include "bench/support/GameRun.h"
+#include "bench/support/RawLibraries.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using Bench::GameRun;
+using Clock = GameRun::Clock;
+
+constexpr float kFrame = GameRun::kFrame;
 constexpr int kLoadFrames = 120;     // the loader scene, the level's build and the tap to play
 constexpr int kSteadyFrom = 2000;
 constexpr int kSteadyFrames = 4000;
-constexpr std::uint64_t kSeed = 17;
-
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-class GameRun {
-public:
-    explicit GameRun(int level)
-        : _folder(std::filesystem::temp_directory_path() /
-                  ("leashbound-bench-" + std::to_string(::getpid()) + "-" + std::to_string(level))) {
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Engine::Random::InitSeed(kSeed);
-        Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
-        App::RegisterGameContent();
-        _device = std::make_unique<Engine::Device>(_folder);
-        _store = Engine::PreferenceStore::Open(_folder / "preferences.db");
-        Engine::PreferenceStore::SetCurrent(_store.get());
-        Infrastructure::Statistics::SetCurrentLevelIndex(level);
-        App::LaunchOptions options;
-        options.headless = true;
-        options.autoplay = true;
-        App::ApplyServiceOptions(options, true, *_device);
-        _world = std::make_unique<Engine::World>();
-        Game::RegisterGameScenes(*_world);
-        _world->Scenes().LoadScene(Game::kLoaderScene);
-    }
-
-    ~GameRun() {
-        _world->Quit();
-        _world.reset();
-        App::EndServiceOptions();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        _store.reset();
-        std::filesystem::remove_all(_folder);
-    }
-
-    struct FrameCost {
-        double seconds = 0.0;      // wall clock
-        double cpuSeconds = 0.0;   // the game thread's processor time
-    };
-
-    // One frame as the executable steps it; returns what the simulation took.
-    FrameCost Frame() {
-        _player.Play(*_world);
-        const auto start = Clock::now();
-        const double cpuStart = ThreadCpuSeconds();
-        _world->Step(kFrame);
-        _counters.Observe(*_world);
-        _store->FlushIfDue(_world->GetTime().unscaledTime);
-        return {std::chrono::duration<double>(Clock::now() - start).count(), ThreadCpuSeconds() - cpuStart};
-    }
-
-    int FrameCount() const { return _world->GetTime().frameCount; }
-    double Report(const char* member) const {
-        return App::BuildRunReport(*_world, &_counters, kSeed).value(member, 0.0);
-    }
-    int SaveCount() const { return _store->SaveCount(); }
-
-private:
-    std::filesystem::path _folder;
-    std::unique_ptr<Engine::Device> _device;
-    std::unique_ptr<Engine::PreferenceStore> _store;
-    std::unique_ptr<Engine::World> _world;
-    App::AutoPlayer _player;
-    App::RunCounters _counters;
-};
 
 struct WorstFrame {
     double seconds = 0.0;
@@ -175,6 +98,34 @@ void BM_AutoPlayedLevel(benchmark::State& state) {
     state.counters["saves"] = run.SaveCount();
 }
 BENCHMARK(BM_AutoPlayedLevel)->ArgName("level")->Arg(0)->Arg(1)->Iterations(kSteadyFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoPlayedLevelBesideRawLibraries(benchmark::State& state) {
+    constexpr int kPlayedFrames = 1800;
+    constexpr int kComparedFrames = 600;
+    GameRun run(static_cast<int>(state.range(0)));
+    while (run.FrameCount() < kPlayedFrames) run.Frame();
+    for (auto _ : state) {
+        double game = 0.0;
+        for (int frame = 0; frame < kComparedFrames; ++frame) game += run.Frame().seconds;
+        Bench::RawLibraries raw(run.GetWorld());
+        const auto start = Clock::now();
+        for (int frame = 0; frame < kComparedFrames; ++frame) raw.Frame(kFrame);
+        const double libraries = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(game / kComparedFrames);
+        state.counters["gameUs/frame"] = game / kComparedFrames * 1e6;
+        state.counters["librariesUs/frame"] = libraries / kComparedFrames * 1e6;
+        state.counters["ratio"] = game / libraries;
+        state.counters["bodies"] = raw.BodyCount();
+        state.counters["triggers"] = raw.TriggerCount();
+        state.counters["agents"] = raw.AgentCount();
+    }
+}
+BENCHMARK(BM_AutoPlayedLevelBesideRawLibraries)
+    ->ArgName("level")
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -286,6 +286,21 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     return true;
 }
 
+void PhysicsWorld::ListBulletObjects(std::vector<BulletObjectView>& into) const {
+    into.clear();
+    const btCollisionObjectArray& objects = _bullet->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
+        into.push_back({objects[i], false, proxy ? proxy->m_collisionFilterGroup : 0, proxy ? proxy->m_collisionFilterMask : 0});
+    }
+    for (const Collider* collider : _colliders) {
+        if (!collider || !collider->_isTrigger || !collider->_inWorld || !collider->_object) continue;
+        const int layer = collider->_appliedLayer;
+        into.push_back({collider->_object.get(), true, _bullet->GroupOf(layer),
+                        static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))])});
+    }
+}
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::Register(Collider& collider) {
