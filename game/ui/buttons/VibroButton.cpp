@@ -21,8 +21,8 @@ void VibroButton::ClickButton() {
     MyButton::ClickButton();
     const bool enabled = !Infrastructure::Settings::VibrationEnabled();
     Infrastructure::Settings::SetVibrationEnabled(enabled);
-    // A setting the player chose goes with the flush at this frame's end, off the frame.
-    Engine::PlayerPrefs::RequestSave();
+    // A setting the player chose is kept even if the game is killed right after.
+    Engine::PlayerPrefs::Save();
     if (enabled) Infrastructure::MyVibration::Haptic(Infrastructure::MyHapticTypes::LightImpact);
     ChangeImage();
 }
