@@ -1,5 +1,6 @@
 #include "engine/base/RecycledBlocks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,11 @@ struct FreeBlock {
 std::mutex gMutex;
 std::array<FreeBlock*, kClasses> gFree{};
 
+// A class's blocks are carved from slabs of their own, so what comes and goes often stays together and
+// the objects the heap gives out between them stay packed.
+constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kFewestPerSlab = 8;
+
 std::uint32_t ClassOf(std::size_t bytes) {
     if (bytes <= kFineLimit) return static_cast<std::uint32_t>((bytes + kFineStep - 1) / kFineStep - (bytes > 0 ? 1 : 0));
     std::size_t size = 1024;
@@ -44,6 +50,19 @@ std::uint32_t ClassOf(std::size_t bytes) {
 std::size_t BytesOf(std::uint32_t sizeClass) {
     if (sizeClass < kFineClasses) return (sizeClass + 1) * kFineStep;
     return std::size_t{1024} << (sizeClass - kFineClasses);
+}
+
+// Puts a new slab's blocks on the class's free list; called with the lock held.
+void CarveSlab(std::uint32_t sizeClass) {
+    const std::size_t stride = BytesOf(sizeClass) + kHeader;
+    const std::size_t count = std::max(kFewestPerSlab, kSlabBytes / stride);
+    auto* slab = static_cast<char*>(std::malloc(stride * count));
+    if (!slab) throw std::bad_alloc();
+    for (std::size_t i = count; i-- > 0;) {
+        auto* block = reinterpret_cast<FreeBlock*>(slab + i * stride);
+        block->next = gFree[sizeClass];
+        gFree[sizeClass] = block;
+    }
 }
 
 } // namespace
@@ -63,13 +82,12 @@ void* Allocate(std::size_t bytes, std::size_t alignment) {
     void* base = nullptr;
     if (sizeClass != kUnpooled) {
         std::lock_guard lock(gMutex);
-        if (FreeBlock* block = gFree[sizeClass]) {
-            gFree[sizeClass] = block->next;
-            base = block;
-        }
-    }
-    if (!base) {
-        base = std::malloc((sizeClass == kUnpooled ? bytes : BytesOf(sizeClass)) + kHeader);
+        if (!gFree[sizeClass]) CarveSlab(sizeClass);
+        FreeBlock* block = gFree[sizeClass];
+        gFree[sizeClass] = block->next;
+        base = block;
+    } else {
+        base = std::malloc(bytes + kHeader);
         if (!base) throw std::bad_alloc();
     }
     auto* header = static_cast<Header*>(base);
