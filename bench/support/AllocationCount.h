@@ -1,7 +1,7 @@
 #pragma once
-// Every benchmark program counts heap allocations (and disk syncs), so a benchmark can report allocations per frame (the
-// figure to read for steady-state paths is 0). The C allocator itself is replaced, so what the libraries
-// allocate with malloc (Bullet, Detour, SQLite) counts as well as operator new.
+// Every benchmark program counts heap allocations and disk syncs, so a benchmark can report allocations
+// per frame (the figure to read for steady-state paths is 0). The C allocator itself is replaced, so what
+// the libraries allocate with malloc (Bullet, Detour, SQLite) counts as well as operator new.
 namespace Bench {
 
 // Every allocation of the process so far, on any thread.
