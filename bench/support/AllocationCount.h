@@ -8,11 +8,6 @@ namespace Bench {
 long long AllocationCount();
 // The allocations made on the calling thread: what a frame costs, without a writer thread's work.
 long long ThreadAllocationCount();
-
-} // namespace Bench
-
-namespace Bench {
-
 // Disk syncs (fsync, fdatasync) made on the calling thread: a database commit on the game thread shows here.
 long long ThreadSyncCount();
 
