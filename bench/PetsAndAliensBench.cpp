@@ -3,9 +3,13 @@
 // The figures to read are the frame time as the crowd grows and allocations/frame, which a steady
 // scene keeps at 0. BM_LevelFrame packs every alien into four wide areas, so the crowd also grows
 // denser; BM_LevelFrameSpreadAreas gives them level-sized areas, so only their number grows.
+// BM_LevelFrameBesideRawLibraries times the crowded frame and then Bullet and DetourCrowd alone on a copy of
+// its bodies, triggers and agents (Bench::RawLibraries); ratio is the game's frame over theirs (target 1.5
+// or less, and 0.5 ms for the frame of 50 pets and 300 aliens).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/RawLibraries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -125,13 +130,21 @@ std::string Catalogue() {
 // Spread: small areas of a level's size on a grid, as many as the aliens need, so the crowd keeps its density.
 enum class AreaLayout { Crowded, Spread };
 
-// Half cowards, half aggressors.
+// Half cowards, half aggressors, in entries of at most what one entry may hold.
 std::string AreaParameters(int aliens, float radius) {
+    constexpr int kMostPerEntry = 30;
+    std::string entries;
+    const auto add = [&](const char* prefab, int count) {
+        for (; count > 0; count -= kMostPerEntry) {
+            if (!entries.empty()) entries += ", ";
+            entries += std::string(R"({"alienPrefab": ")") + prefab + R"(", "maxAlienAtTime": )" +
+                       std::to_string(std::min(count, kMostPerEntry)) + "}";
+        }
+    };
     const int cowards = aliens / 2;
-    return R"({"radius": )" + std::to_string(radius) +
-           R"(, "spawnCooldown": 2, "aliensInArea": [{"alienPrefab": "AlienCoward", "maxAlienAtTime": )" +
-           std::to_string(cowards) + R"(}, {"alienPrefab": "AlienAggressor", "maxAlienAtTime": )" +
-           std::to_string(aliens - cowards) + "}]}";
+    add("AlienCoward", cowards);
+    add("AlienAggressor", aliens - cowards);
+    return R"({"radius": )" + std::to_string(radius) + R"(, "spawnCooldown": 2, "aliensInArea": [)" + entries + "]}";
 }
 
 struct LevelScene {
@@ -140,7 +153,7 @@ struct LevelScene {
     std::vector<AlienArea*> areas;
 
     LevelScene(int pets, int aliens, AreaLayout layout) {
-        Engine::AuthoredData::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        Engine::AuthoredData::SetRoot(std::filesystem::path(LEASHBOUND_SOURCE_DIR) / "assets");
         Engine::Random::InitState(11);
         Gameplay::Providers::ParticleEffectTemplate::RegisterTemplates();
         Gameplay::Characters::PetTemplate::RegisterTemplates();
@@ -257,6 +270,36 @@ BENCHMARK(BM_LevelFrame)
 BENCHMARK(BM_LevelFrameSpreadAreas)
     ->ArgNames({"pets", "aliens"})
     ->ArgsProduct({{5, 20, 50}, {20, 100, 300}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameBesideRawLibraries(benchmark::State& state) {
+    constexpr int kComparedFrames = 600;
+    using Clock = std::chrono::steady_clock;
+    LevelScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), AreaLayout::Crowded);
+    for (int frame = 0; frame < static_cast<int>(kWarmUpSeconds * 60.0f); ++frame) scene.world.Step(kFrame);
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int frame = 0; frame < kComparedFrames; ++frame) scene.world.Step(kFrame);
+        const double game = std::chrono::duration<double>(Clock::now() - start).count();
+        Bench::RawLibraries raw(scene.world);
+        start = Clock::now();
+        for (int frame = 0; frame < kComparedFrames; ++frame) raw.Frame(kFrame);
+        const double libraries = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(game / kComparedFrames);
+        state.counters["gameUs/frame"] = game / kComparedFrames * 1e6;
+        state.counters["librariesUs/frame"] = libraries / kComparedFrames * 1e6;
+        state.counters["ratio"] = game / libraries;
+        state.counters["bodies"] = raw.BodyCount();
+        state.counters["triggers"] = raw.TriggerCount();
+        state.counters["agents"] = raw.AgentCount();
+    }
+}
+BENCHMARK(BM_LevelFrameBesideRawLibraries)
+    ->ArgNames({"pets", "aliens"})
+    ->Args({5, 20})
+    ->Args({50, 300})
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // Resources flying at once, as heaps, machines and pay-in areas move them: the simulation of a frame
-// (tweens, kinematic bodies, physics) with 500 objects in flight, and the same with each landing object
-// sent off again at once. The figures to read are the frame time and allocations/frame = 0 for the
-// flights in progress; the turnover case also shows what each new flight costs.
+// (tweens, kinematic bodies, physics) with 50, 500 or 5000 objects in flight, and the same with each
+// landing object sent off again at once. The figures to read are the frame time, which should grow no
+// faster than the objects (at most 11x per 10x), and allocations/frame = 0; the turnover case also shows
+// what each new flight costs.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -23,7 +24,7 @@ using Gameplay::Resources::ResourceData;
 using Gameplay::Resources::ResourceTemplate;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kResources = 500;
+constexpr int kColumns = 50;
 
 struct FlightScene {
     Engine::World world;
@@ -32,7 +33,7 @@ struct FlightScene {
     std::vector<Engine::Transform*> goals;
     std::vector<int> landings;
 
-    FlightScene() {
+    explicit FlightScene(int count) {
         // The shipped meat, written out so the program runs from any folder.
         Engine::JsonReader(Engine::Json::parse(R"({"name": "Meat", "type": "Meat", "price": 2, "countInPrefab": 1,
                                                    "resourceIcon": "icon_meat", "resourceMesh": "meat_lump",
@@ -42,11 +43,11 @@ struct FlightScene {
         ResourceTemplate::RegisterTemplate();
         Engine::SceneObject& ground = world.CreateObject("Ground");
         ground.GetTransform().SetPosition(Engine::Vector3(0.0f, -0.5f, 0.0f));
-        ground.AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(200.0f, 1.0f, 200.0f));
-        landings.assign(kResources, 0);
-        for (int i = 0; i < kResources; ++i) {
-            const float x = static_cast<float>(i % 25) * 2.0f - 25.0f;
-            const float z = static_cast<float>(i / 25) * 2.0f - 20.0f;
+        ground.AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(400.0f, 1.0f, 400.0f));
+        landings.assign(static_cast<size_t>(count), 0);
+        for (int i = 0; i < count; ++i) {
+            const float x = static_cast<float>(i % kColumns) * 2.0f - static_cast<float>(kColumns);
+            const float z = static_cast<float>(i / kColumns) * 2.0f - 50.0f;
             Resource* resource = Common::ObjectPool::Pool::Get<Resource>(ResourceTemplate::kTemplateName,
                                                                          Engine::Vector3(x, 0.0f, z));
             resource->Init(data);
@@ -72,8 +73,9 @@ struct FlightScene {
 };
 
 void RunFlights(benchmark::State& state, float duration) {
-    FlightScene scene;
-    for (int i = 0; i < kResources; ++i) {
+    const int count = static_cast<int>(state.range(0));
+    FlightScene scene(count);
+    for (int i = 0; i < count; ++i) {
         // Staggered, so about the same number land in every frame.
         scene.Launch(i, duration + static_cast<float>(i % 30) * kFrame);
     }
@@ -87,18 +89,18 @@ void RunFlights(benchmark::State& state, float duration) {
     state.counters["allocations/frame"] =
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
     long long landed = 0;
-    for (const int count : scene.landings) landed += count;
+    for (const int times : scene.landings) landed += times;
     state.counters["landings"] = static_cast<double>(landed);
-    state.SetItemsProcessed(frames * kResources);
+    state.SetItemsProcessed(frames * count);
 }
 
-// Long flights: every frame moves 500 objects and none lands.
-void BM_FiveHundredResourcesInFlight(benchmark::State& state) { RunFlights(state, 1e6f); }
-BENCHMARK(BM_FiveHundredResourcesInFlight)->Unit(benchmark::kMillisecond);
+// Long flights: every frame moves every object and none lands.
+void BM_ResourcesInFlight(benchmark::State& state) { RunFlights(state, 1e6f); }
+BENCHMARK(BM_ResourcesInFlight)->ArgName("objects")->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Half-second hops: about 17 objects land and take off again every frame.
-void BM_FiveHundredResourcesHopping(benchmark::State& state) { RunFlights(state, 0.5f); }
-BENCHMARK(BM_FiveHundredResourcesHopping)->Unit(benchmark::kMillisecond);
+// Half-second hops: a thirtieth of the objects land and take off again every frame (17 of 500).
+void BM_ResourcesHopping(benchmark::State& state) { RunFlights(state, 0.5f); }
+BENCHMARK(BM_ResourcesHopping)->ArgName("objects")->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

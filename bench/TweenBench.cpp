@@ -93,6 +93,33 @@ void BM_CreateAndCompleteSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndCompleteSequences)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Killing one object's tweens by its transform, as a resource does before each new flight, among
+// many running ones: the time per kill should not grow with the tweens running.
+void BM_KillByTargetAmongRunning(benchmark::State& state) {
+    Engine::World world;
+    const std::vector<Engine::Transform*> boxes = CreateBoxes(world, static_cast<int>(state.range(0)));
+    for (Engine::Transform* box : boxes) Engine::Tweens::Move(*box, {1.0f, 2.0f, 3.0f}, 1e6f);
+    world.Step(kFrame);
+    size_t next = 0;
+    const long long before = Bench::AllocationCount();
+    for (auto _ : state) {
+        Engine::Transform& box = *boxes[next];
+        next = (next + 1) % boxes.size();
+        benchmark::DoNotOptimize(Engine::Tweens::Kill(box));
+        Engine::Tweens::Move(box, {1.0f, 2.0f, 3.0f}, 1e6f);
+        if (next % 512 == 0) {
+            // Killed slots come back at the tweens phase; the frame itself is not what is measured.
+            state.PauseTiming();
+            world.Step(kFrame);
+            state.ResumeTiming();
+        }
+    }
+    const long long allocations = Bench::AllocationCount() - before;
+    state.counters["allocations/kill"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    world.Step(kFrame);
+}
+BENCHMARK(BM_KillByTargetAmongRunning)->Arg(1000)->Arg(10000)->Unit(benchmark::kNanosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -71,7 +71,8 @@ int FieldView::BackpackCapacity() const {
 }
 
 float FieldView::Reach() const {
-    return _owner ? std::max(0.0f, _owner->RopeMaxLength() - PetOwner::Settings{}.enemyRadius) : 0.0f;
+    static const float kEnemyRadius = PetOwner::Settings{}.enemyRadius;   // the settings hold curves: made once
+    return _owner ? std::max(0.0f, _owner->RopeMaxLength() - kEnemyRadius) : 0.0f;
 }
 
 std::optional<FieldView::Home> FieldView::HomeCircle() const {

@@ -70,7 +70,8 @@ TutorialGuide::Ask TutorialGuide::Look(Engine::World& world) {
     if (!step || step->IsCompleted()) return ask;
 
     bool served = false;
-    for (const TargetBase* target : step->Targets()) {
+    for (const auto& reference : step->TargetRefs()) {
+        const TargetBase* target = reference.Get();
         if (!target) continue;
         served = served || PlayServes(*target);
         const std::string_view kind = target->Kind();

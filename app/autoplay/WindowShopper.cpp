@@ -105,12 +105,20 @@ const Engine::Component* WindowShopper::NextErrand(Thrift thrift) {
     if (const Engine::Component* pets = manager->CollectionButton(); pets && manager->CollectionButton()->IsAvailableShown()) {
         return pets;
     }
-    if (const UI::Views::PetTeamView* team = manager->GetPetTeamView()) {
-        for (const UI::Views::PetTeamElementView* element : team->OrderedElements()) {
-            if (element->IsReadyToUpgrade()) return Live(element->InfoButton());
-        }
+    const UI::Views::PetTeamView* team = manager->GetPetTeamView();
+    if (!team) return nullptr;
+    // The first ready pet in the strip's order, found without building the ordered list every frame.
+    const UI::Views::PetTeamElementView* first = nullptr;
+    int firstIndex = 0;
+    for (const auto& [record, reference] : team->Elements()) {
+        const UI::Views::PetTeamElementView* element = reference.Get();
+        if (!element || !element->Record() || !element->IsReadyToUpgrade()) continue;
+        const int index = element->GetTransform().GetSiblingIndex();
+        if (first && index >= firstIndex) continue;
+        first = element;
+        firstIndex = index;
     }
-    return nullptr;
+    return first ? Live(first->InfoButton()) : nullptr;
 }
 
 bool WindowShopper::Play(Engine::World& world, JoystickHand& hand, bool mayShop, Thrift thrift) {

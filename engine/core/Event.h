@@ -9,7 +9,9 @@
 // - Subscribe keeps the handler until Unsubscribe: lambdas by the token Subscribe returns, member
 //   functions by (object, function), one occurrence (the last) per call. A handler unsubscribed so
 //   during a raise still runs in that raise.
-// Raising allocates nothing; subscribing and unsubscribing copy the list of handlers.
+// Raising allocates nothing; subscribing and unsubscribing copy the list of handlers into recycled
+// blocks, and a member function is called without a heap-held binding, so subscriptions made and
+// dropped every frame (a pet's action, an alien's fight) allocate nothing once play has run a while.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/RecycledBlocks.h"
 #include "engine/core/Connection.h"
 
 namespace Engine {
@@ -40,14 +43,14 @@ public:
 
     template <typename Object>
     [[nodiscard]] Connection Connect(Object* object, void (Object::*method)(Args...)) {
-        return Connection(Add(Bind(object, method), MemberIdentity::Of(object, method)));
+        return Connection(AddMember(object, method));
     }
 
     EventToken Subscribe(Handler handler) { return Add(std::move(handler), {})->token; }
 
     template <typename Object>
     void Subscribe(Object* object, void (Object::*method)(Args...)) {
-        Add(Bind(object, method), MemberIdentity::Of(object, method));
+        AddMember(object, method);
     }
 
     // Removes the handler with this token; false when it is not subscribed.
@@ -111,6 +114,7 @@ private:
         EventToken token = 0;
         Handler handler;
         MemberIdentity identity;
+        void (*callMember)(const Slot&, Args...) = nullptr;   // a member subscription calls through identity
 
         bool IsSubscribed() const override { return event && !disconnected; }
         void Disconnect() override {
@@ -118,11 +122,18 @@ private:
             if (Event* owner = std::exchange(event, nullptr)) owner->Remove(*this);
         }
     };
-    using SlotList = std::vector<std::shared_ptr<Slot>>;
+    using SlotList = std::vector<std::shared_ptr<Slot>, RecycledBlocks::Allocator<std::shared_ptr<Slot>>>;
 
     template <typename Object>
-    static Handler Bind(Object* object, void (Object::*method)(Args...)) {
-        return [object, method](Args... args) { (object->*method)(args...); };
+    static void CallMember(const Slot& slot, Args... args) {
+        void (Object::*method)(Args...) = nullptr;
+        std::memcpy(&method, slot.identity.bytes, sizeof(method));
+        (static_cast<Object*>(const_cast<void*>(slot.identity.object))->*method)(args...);
+    }
+
+    static std::shared_ptr<Slot> NewSlot() { return std::allocate_shared<Slot>(RecycledBlocks::Allocator<Slot>()); }
+    static std::shared_ptr<SlotList> NewList() {
+        return std::allocate_shared<SlotList>(RecycledBlocks::Allocator<SlotList>());
     }
 
     static EventToken NextToken() {
@@ -131,7 +142,7 @@ private:
     }
 
     std::shared_ptr<Slot> Add(Handler handler, MemberIdentity identity) {
-        auto slot = std::make_shared<Slot>();
+        auto slot = NewSlot();
         slot->event = this;
         slot->token = NextToken();
         slot->handler = std::move(handler);
@@ -140,10 +151,29 @@ private:
         return slot;
     }
 
+    // The handler holds only the slot it lives in (small enough for std::function to keep inline);
+    // the object and the method are read from the slot's identity.
+    template <typename Object>
+    std::shared_ptr<Slot> AddMember(Object* object, void (Object::*method)(Args...)) {
+        auto slot = NewSlot();
+        slot->event = this;
+        slot->token = NextToken();
+        slot->identity = MemberIdentity::Of(object, method);
+        slot->callMember = &CallMember<Object>;
+        const Slot* self = slot.get();
+        slot->handler = [self](Args... args) { self->callMember(*self, args...); };
+        Modify([&](SlotList& slots) { slots.push_back(slot); });
+        return slot;
+    }
+
     // Copy on write: a raise in progress keeps iterating the list it started with.
     template <typename Change>
     void Modify(Change change) {
-        auto copy = _slots ? std::make_shared<SlotList>(*_slots) : std::make_shared<SlotList>();
+        auto copy = NewList();
+        if (_slots) {
+            copy->reserve(_slots->size() + 1);
+            copy->assign(_slots->begin(), _slots->end());
+        }
         change(*copy);
         _slots = std::move(copy);
     }

@@ -4,13 +4,16 @@
 //   _blink = StartRoutine(Blink());
 // A routine runs at once up to its first wait. It dies with its owner's deactivation or
 // destruction, or when stopped through its handle. A zero wait still resumes on a later frame.
-// Wait descriptors hold no state, so one cached WaitForSeconds may be awaited by many routines.
+// Timed wait descriptors hold no state, so one cached WaitForSeconds may be awaited by many routines;
+// WaitUntil and WaitWhile hand their predicate to the routine that awaits them, so each is awaited once.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/base/RecycledBlocks.h"
 
 namespace Engine {
 
@@ -25,6 +28,10 @@ public:
         RoutineRecord* record = nullptr;
         std::coroutine_handle<promise_type> continuation;   // the routine that awaits this one
         std::exception_ptr exception;
+
+        // Frames are recycled: a routine started on every hit costs no allocation once play has run a while.
+        static void* operator new(std::size_t bytes) { return RecycledBlocks::Allocate(bytes); }
+        static void operator delete(void* frame) noexcept { RecycledBlocks::Release(frame); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -114,19 +121,23 @@ struct WaitForSecondsRealtime {
 
 // Checked once per frame from the next frame on; resumes when the predicate turns true.
 struct WaitUntil {
-    std::function<bool()> predicate;
+    mutable std::function<bool()> predicate;   // handed to the routine's record when awaited
     explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const { Detail::SetWait(handle, RoutineWaitKind::Until, 0.0f, predicate); }
+    void await_suspend(Routine::Handle handle) const {
+        Detail::SetWait(handle, RoutineWaitKind::Until, 0.0f, std::move(predicate));
+    }
     void await_resume() const noexcept {}
 };
 
 // Checked once per frame from the next frame on; resumes when the predicate turns false.
 struct WaitWhile {
-    std::function<bool()> predicate;
+    mutable std::function<bool()> predicate;   // handed to the routine's record when awaited
     explicit WaitWhile(std::function<bool()> condition) : predicate(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const { Detail::SetWait(handle, RoutineWaitKind::While, 0.0f, predicate); }
+    void await_suspend(Routine::Handle handle) const {
+        Detail::SetWait(handle, RoutineWaitKind::While, 0.0f, std::move(predicate));
+    }
     void await_resume() const noexcept {}
 };
 

@@ -16,7 +16,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         Log::Warning(Format("[Routine] Cannot start a routine on '{0}': its object is inactive.", owner.GetName()));
         return {};
     }
-    auto record = std::make_shared<RoutineRecord>();
+    auto record = std::allocate_shared<RoutineRecord>(RecycledBlocks::Allocator<RoutineRecord>());
     record->world = &_world;
     record->owner = &owner;
     record->ownerLife = owner.GetLifeToken();

@@ -134,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    ++_hierarchyVersion;
     MarkDirty();
 
     if (worldPositionStays) {

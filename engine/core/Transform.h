@@ -63,6 +63,9 @@ public:
     Transform* GetParent() const { return _parent; }
     // Re-parents; with worldPositionStays the world placement is kept, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Grows whenever any transform of any world moves to another parent: what is cached about a chain of
+    // parents is current while this has not changed.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     bool IsChildOf(const Transform& ancestor) const;
     Transform& GetRoot();
 
@@ -88,6 +91,8 @@ private:
     void MarkDirty();
     void RefreshWorld() const;
     void DetachFromParent();
+
+    inline static std::uint64_t _hierarchyVersion = 0;
 
     SceneObject& _owner;
     Transform* _parent = nullptr;

@@ -38,6 +38,8 @@ public:
 
     const NavMeshBuildSettings& GetSettings() const { return _settings; }
     int GetPolygonCount() const;
+    // Detour's own mesh, for tools that compare the engine's navigation with Detour alone.
+    const dtNavMesh& DetourMesh() const { return *_mesh; }
 
 private:
     friend class NavMeshBuilder;

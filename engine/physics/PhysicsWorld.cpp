@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Format.h"
+#include "engine/base/RecycledBlocks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletConversions.h"
@@ -20,6 +21,18 @@ namespace Engine {
 using namespace BulletConversions;
 
 namespace {
+
+// Bullet's shapes, broadphase proxies and tree nodes come and go whenever a body or trigger enters or
+// leaves its world (a pooled object coming back, a collider re-enabled): they are recycled, not
+// allocated again. Installed before main, so no Bullet block ever comes from another allocator.
+void* AllocateForBullet(size_t bytes, int alignment) {
+    return RecycledBlocks::Allocate(bytes, static_cast<size_t>(alignment));
+}
+void ReleaseForBullet(void* block) { RecycledBlocks::Release(block); }
+const bool gBulletRecyclesBlocks = [] {
+    btAlignedAllocSetCustomAligned(AllocateForBullet, ReleaseForBullet);
+    return true;
+}();
 
 // Closer than this a collider's placement counts as unchanged (world units; quaternion dot).
 constexpr float kPlacementTolerance = 1e-5f;
@@ -271,6 +284,21 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     hit.point = origin + unit * hit.distance;
     hit.normal = Normalized(ToEngine(result.normal));
     return true;
+}
+
+void PhysicsWorld::ListBulletObjects(std::vector<BulletObjectView>& into) const {
+    into.clear();
+    const btCollisionObjectArray& objects = _bullet->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
+        into.push_back({objects[i], false, proxy ? proxy->m_collisionFilterGroup : 0, proxy ? proxy->m_collisionFilterMask : 0});
+    }
+    for (const Collider* collider : _colliders) {
+        if (!collider || !collider->_isTrigger || !collider->_inWorld || !collider->_object) continue;
+        const int layer = collider->_appliedLayer;
+        into.push_back({collider->_object.get(), true, _bullet->GroupOf(layer),
+                        static_cast<int>(_layerMasks[static_cast<size_t>(LayerIndex(layer))])});
+    }
 }
 
 // ---------------------------------------------------------------- registration

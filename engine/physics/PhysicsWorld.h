@@ -51,6 +51,16 @@ public:
 
     void OnFixedStep(float fixedDeltaTime) override;
 
+    // Each object Bullet holds now (solid ones in its world, triggers in the engine's own trees), with its
+    // collision group and mask: for tools that compare the engine with Bullet alone. Shapes stay the engine's.
+    struct BulletObjectView {
+        const btCollisionObject* object = nullptr;
+        bool trigger = false;
+        int group = 0;
+        int mask = 0;
+    };
+    void ListBulletObjects(std::vector<BulletObjectView>& into) const;
+
 private:
     friend class Collider;
     friend class Rigidbody;

@@ -25,6 +25,9 @@ public:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+
+    int _renderIndex = -1;   // its place in the render system's list while registered
     MeshId _mesh = kNoMesh;
     Color _color = Color::White;
     Color _emission = Color::Clear;

@@ -40,8 +40,14 @@ public:
     // One mesh per key for the world's life: what every level load builds alike (a ground of one
     // size, the home circle's ring) is made and uploaded once instead of once per load.
     MeshId SharedMesh(const std::string& key, const std::function<Mesh()>& make);
-    // The engine's standard shape at its default size, made on first request.
+    // The engine's standard shape at its default size, made on first request, tessellated for phones (a
+    // sphere 168 triangles, a capsule 144), with a coarser mesh drawn in its place when it looks small.
     MeshId Primitive(PrimitiveShape shape);
+    // Draws `lower` instead of `mesh` where an item of `mesh` covers less than kLowerDetailBelow of the
+    // screen's half height. Both are this system's ids.
+    void SetLowerDetail(MeshId mesh, MeshId lower);
+    MeshId LowerDetail(MeshId mesh) const;
+    static constexpr float kLowerDetailBelow = 0.06f;
     const Mesh* GetMesh(MeshId mesh) const;
     int MeshCount() const { return static_cast<int>(_meshes.size()); }
 
@@ -69,15 +75,23 @@ private:
         return ids;
     }
     MeshId UploadedMesh(MeshId mesh);
+    // The mesh to draw for an item seen through `view`: its own, or its lower detail when it looks small.
+    MeshId DetailFor(const DrawItem& item, const CameraView& view) const;
+    void CompactRenderers();
 
     Renderer* _renderer = nullptr;
     Overlay* _overlay = nullptr;
     Vector2Int _screenSize = kDefaultScreenSize;
     std::vector<Mesh> _meshes;
     std::vector<MeshId> _uploaded;   // the attached renderer's id for each mesh, once uploaded
+    std::vector<MeshId> _lowerDetail;   // per mesh, what replaces it when small; kNoMesh for none
+    std::vector<MeshBounds> _bounds;      // per mesh
     std::array<MeshId, kPrimitiveShapeCount> _primitives = MakeUnset();
     std::unordered_map<std::string, MeshId> _shared;
+    // Registration order; a renderer leaving leaves a hole, closed before the next walk, so objects that
+    // show and hide parts every frame cost each change a constant, not a search of every renderer.
     std::vector<MeshRenderer*> _renderers;
+    bool _renderersHaveHoles = false;
     std::vector<Camera*> _cameras;
     std::vector<DrawItemSource*> _sources;
     std::vector<DrawItem> _items;

@@ -194,12 +194,50 @@ void Renderer::Render(const CameraView& camera, std::span<const DrawItem> items)
     glBindVertexArray(0);
 }
 
+namespace {
+
+// The six planes of the camera's view, each (normal, distance) pointing inwards, from the combined matrix
+// (Gribb and Hartmann); OpenGL clip space: -w <= x, y, z <= w.
+void ViewPlanes(const Matrix4& viewProjection, Vector4 (&planes)[6]) {
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    planes[0] = rows[3] + rows[0];
+    planes[1] = rows[3] - rows[0];
+    planes[2] = rows[3] + rows[1];
+    planes[3] = rows[3] - rows[1];
+    planes[4] = rows[3] + rows[2];
+    planes[5] = rows[3] - rows[2];
+    for (Vector4& plane : planes) plane /= std::max(glm::length(Vector3(plane)), 1e-12f);
+}
+
+// Blob shadows reach past their caster's box; a caster just outside the view still shades the ground inside.
+constexpr float kCullMargin = 1.5f;
+
+} // namespace
+
+bool Renderer::InView(const DrawItem& item, const Vector4 (&planes)[6]) const {
+    const MeshBounds& bounds = _meshes[static_cast<std::size_t>(item.mesh)].bounds;
+    const Vector3 center(item.world * Vector4(bounds.Center(), 1.0f));
+    const glm::mat3 linear(item.world);
+    const glm::mat3 absolute(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2]));
+    const float radius = glm::length(absolute * bounds.Extents()) * kCullMargin;
+    for (const Vector4& plane : planes) {
+        if (glm::dot(Vector3(plane), center) + plane.w < -radius) return false;
+    }
+    return true;
+}
+
 void Renderer::Order(const CameraView& camera, std::span<const DrawItem> items) {
     _order.clear();
     const Vector3 forward = glm::normalize(camera.rotation) * Vectors::Forward;
+    Vector4 planes[6];
+    ViewPlanes(camera.ViewProjection(), planes);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const DrawItem& item = items[index];
         if (item.mesh < 0 || item.mesh >= MeshCount()) continue;
+        if (!InView(item, planes)) {
+            ++_stats.culled;
+            continue;
+        }
         const float depth = glm::dot(Vector3(item.world[3]) - camera.position, forward);
         _order.push_back({static_cast<std::uint32_t>(index), item.mesh, depth});
     }
@@ -236,6 +274,7 @@ void Renderer::DrawBatches(std::size_t begin, std::size_t end) {
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, Offset(0), count);
         ++_stats.drawCalls;
         _stats.instances += count;
+        _stats.triangles += static_cast<long long>(mesh.indexCount / 3) * count;
         first = last;
     }
 }

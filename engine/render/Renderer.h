@@ -45,6 +45,8 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int shadows = 0;
+    long long triangles = 0;   // of the meshes drawn, shadows not counted
+    int culled = 0;            // items outside the camera's view, not drawn
 };
 
 class Renderer {
@@ -70,7 +72,8 @@ public:
     const BlobShadowSettings& GetShadows() const { return _shadows; }
 
     // Clears the camera's viewport (when it asks) and draws the items; items with an unknown
-    // mesh are skipped. Allocates nothing once the buffers have grown to the scene's size.
+    // mesh are skipped, and so are items whose mesh box lies outside the camera's view. Allocates
+    // nothing once the buffers have grown to the scene's size.
     void Render(const CameraView& camera, std::span<const DrawItem> items);
     const RenderStats& Stats() const { return _stats; }
 
@@ -98,6 +101,7 @@ private:
     };
 
     void Order(const CameraView& camera, std::span<const DrawItem> items);
+    bool InView(const DrawItem& item, const Vector4 (&planes)[6]) const;
     void UploadInstances(std::span<const DrawItem> items);
     void DrawBatches(std::size_t begin, std::size_t end);
     void BindInstances(std::size_t first);

@@ -124,7 +124,7 @@ void TweenSetters::Link(const TweenHandle& handle, const Object& object) {
 }
 
 void TweenSetters::Target(const TweenHandle& handle, const void* target) {
-    if (TweenRecord* record = handle.Record()) record->target = target;
+    if (TweenRecord* record = handle.Record()) handle._system->SetTarget(*record, target);
 }
 
 void TweenSetters::Unscaled(const TweenHandle& handle, bool unscaled) {

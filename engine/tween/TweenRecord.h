@@ -92,7 +92,10 @@ struct TweenRecord {
     float power = 0.0f;                   // jump height; punch elasticity; shake randomness
     int count = 0;                        // jumps; punch swings; shake vibrato per second
     bool fadeOut = true;                  // shakes
-    const void* target = nullptr;         // identity for kill-by-target and IsTweening
+    const void* target = nullptr;         // identity for kill-by-target and IsTweening; set through TweenSystem::SetTarget
+    std::uint32_t previousWithTarget = kNoTween;   // the chain of the target's tweens, in the order they got it
+    std::uint32_t nextWithTarget = kNoTween;
+    std::uint64_t serial = 0;             // creation order across the pool
 
     // ---- read on demand
     std::function<Vector4()> getter;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/TweenRecord.h"
+#include "engine/tween/TweenTargetIndex.h"
 
 namespace Engine {
 
@@ -81,7 +82,7 @@ bool IsLive(const TweenRecord& record, std::uint32_t generation) {
 
 } // namespace
 
-TweenSystem::TweenSystem(World& world) : WorldSystem(world) {}
+TweenSystem::TweenSystem(World& world) : WorldSystem(world), _byTarget(std::make_unique<Detail::TweenTargetIndex>()) {}
 
 TweenSystem::~TweenSystem() = default;
 
@@ -101,7 +102,7 @@ TweenRecord& TweenSystem::Create(TweenKind kind, Transform& transform, Vector4 v
         _sparePoints.pop_back();
     }
     record.transform = &transform;
-    record.target = &transform;
+    SetTarget(record, &transform);
     record.targetLife = transform.GetSceneObject().GetLifeToken();
     record.value = value;
     return record;
@@ -114,7 +115,7 @@ Tween TweenSystem::CreateValue(std::function<Vector4()> getter, std::function<vo
     record.getter = std::move(getter);
     record.setter = std::move(setter);
     record.value = end;
-    record.target = target;
+    SetTarget(record, target);
     if (lifetime) record.targetLife = lifetime->GetLifeToken();
     record.mask = mask;
     return HandleOf(record);
@@ -136,6 +137,7 @@ TweenRecord& TweenSystem::Allocate(TweenKind kind, float duration) {
     TweenRecord& record = At(_freeSlots.back());
     _freeSlots.pop_back();
     record.status = TweenStatus::Active;
+    record.serial = _nextSerial++;
     record.kind = kind;
     record.duration = ToTicks(duration);
     _incoming.push_back({record.index, record.generation});
@@ -180,24 +182,77 @@ void TweenSystem::ForEachTopLevel(Visit visit) {
     }
 }
 
+// ---------------------------------------------------------------- by target
+
+void TweenSystem::SetTarget(TweenRecord& record, const void* target) {
+    if (record.target == target) return;
+    Unlink(record);
+    record.target = target;
+    if (!target) return;
+    Detail::TweenTargetIndex::Chain& chain = _byTarget->Insert(target);
+    record.previousWithTarget = chain.tail;
+    record.nextWithTarget = kNoTween;
+    if (chain.tail != kNoTween) {
+        At(chain.tail).nextWithTarget = record.index;
+    } else {
+        chain.head = record.index;
+    }
+    chain.tail = record.index;
+}
+
+void TweenSystem::Unlink(TweenRecord& record) {
+    if (!record.target) return;
+    Detail::TweenTargetIndex::Chain* chain = _byTarget->Find(record.target);
+    if (chain) {
+        if (record.previousWithTarget != kNoTween) {
+            At(record.previousWithTarget).nextWithTarget = record.nextWithTarget;
+        } else {
+            chain->head = record.nextWithTarget;
+        }
+        if (record.nextWithTarget != kNoTween) {
+            At(record.nextWithTarget).previousWithTarget = record.previousWithTarget;
+        } else {
+            chain->tail = record.previousWithTarget;
+        }
+        if (chain->head == kNoTween) _byTarget->Erase(record.target);
+    }
+    record.previousWithTarget = record.nextWithTarget = kNoTween;
+    record.target = nullptr;
+}
+
+TweenRecord* TweenSystem::FirstWithTarget(const void* target, std::uint64_t serial) {
+    const Detail::TweenTargetIndex::Chain* chain = _byTarget->Find(target);
+    for (std::uint32_t index = chain ? chain->head : kNoTween; index != kNoTween;) {
+        TweenRecord& record = At(index);
+        if (record.parent == kNoTween && record.status == TweenStatus::Active && record.serial < serial) return &record;
+        index = record.nextWithTarget;
+    }
+    return nullptr;
+}
+
 bool TweenSystem::IsTweening(const void* target) const {
-    const auto matches = [&](const Entry& entry) {
-        const TweenRecord* record = Find(entry.index, entry.generation);
-        return record && record->parent == kNoTween && record->target == target && !record->complete &&
-               record->TargetsAlive();
-    };
-    return target && (std::any_of(_running.begin(), _running.end(), matches) ||
-                      std::any_of(_incoming.begin(), _incoming.end(), matches));
+    const Detail::TweenTargetIndex::Chain* chain = target ? _byTarget->Find(target) : nullptr;
+    for (std::uint32_t index = chain ? chain->head : kNoTween; index != kNoTween;) {
+        const TweenRecord& record = At(index);
+        if (record.parent == kNoTween && record.status == TweenStatus::Active && !record.complete &&
+            record.TargetsAlive()) {
+            return true;
+        }
+        index = record.nextWithTarget;
+    }
+    return false;
 }
 
 int TweenSystem::Kill(const void* target, bool complete) {
     if (!target) return 0;
+    // From the chain's start each time: a completion callback may kill or create tweens of this target.
+    // Tweens created meanwhile are left alone.
+    const std::uint64_t before = _nextSerial;
     int killed = 0;
-    ForEachTopLevel([&](TweenRecord& record) {
-        if (record.target != target) return;
-        Kill(record, complete);
+    while (TweenRecord* record = FirstWithTarget(target, before)) {
+        Kill(*record, complete);
         ++killed;
-    });
+    }
     return killed;
 }
 
@@ -458,6 +513,7 @@ void TweenSystem::Retire(TweenRecord& record) {
     if (record.status != TweenStatus::Active) return;
     record.status = TweenStatus::Killed;
     ++record.generation;
+    Unlink(record);
     if (record.parent == kNoTween) {
         --_activeCount;
         _hasDeadEntries = true;

@@ -26,6 +26,7 @@ enum class TweenKind : std::uint8_t;
 struct TweenRecord;
 struct SequenceItem;
 struct LoopPoint;
+class TweenTargetIndex;
 } // namespace Detail
 
 class TweenSystem final : public WorldSystem {
@@ -69,6 +70,8 @@ public:
     // The live record behind a handle, or null.
     Detail::TweenRecord* Find(std::uint32_t index, std::uint32_t generation) const;
     void Kill(Detail::TweenRecord& record, bool complete);
+    // Gives a live record its identity for kill-by-target and IsTweening (null: none).
+    void SetTarget(Detail::TweenRecord& record, const void* target);
     void Complete(Detail::TweenRecord& record);
     void Restart(Detail::TweenRecord& record);
     void Rewind(Detail::TweenRecord& record);
@@ -82,6 +85,9 @@ private:
     };
 
     Detail::TweenRecord& At(std::uint32_t index) const;
+    void Unlink(Detail::TweenRecord& record);
+    // The target's oldest live top-level tween created before `serial`, or null.
+    Detail::TweenRecord* FirstWithTarget(const void* target, std::uint64_t serial);
     Detail::TweenRecord& Allocate(Detail::TweenKind kind, float duration);
     void Grow();
     // Times below are Detail::Ticks (microseconds).
@@ -115,6 +121,8 @@ private:
     // Buffers of released records, handed to the next sequences and shakes so they keep their capacity.
     std::vector<std::vector<Detail::SequenceItem>> _spareItems;
     std::vector<std::vector<Vector3>> _sparePoints;
+    std::unique_ptr<Detail::TweenTargetIndex> _byTarget;
+    std::uint64_t _nextSerial = 0;
     int _activeCount = 0;
     bool _hasDeadEntries = false;
 };

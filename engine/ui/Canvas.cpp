@@ -43,6 +43,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    ++_canvasesLeft;   // a destroy disables first: the canvases below may be roots now
     if (auto* system = GetWorld().FindSystem<CanvasSystem>()) system->Unregister(*this);
 }
 
@@ -51,10 +52,18 @@ void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = camera; }
 RectTransform& Canvas::GetRectTransform() { return RectTransform::Of(GetSceneObject()); }
 
 bool Canvas::IsRootCanvas() const {
-    for (const Transform* node = GetTransform().GetParent(); node != nullptr; node = node->GetParent()) {
-        if (node->GetSceneObject().GetComponent<Canvas>() != nullptr) return false;
+    if (_rootCheckedParts == UiPartVersion::Current() && _rootCheckedHierarchy == Transform::HierarchyVersion() &&
+        _rootCheckedLeft == _canvasesLeft) {
+        return _isRoot;
     }
-    return true;
+    _isRoot = true;
+    for (const Transform* node = GetTransform().GetParent(); node != nullptr && _isRoot; node = node->GetParent()) {
+        if (node->GetSceneObject().GetComponent<Canvas>() != nullptr) _isRoot = false;
+    }
+    _rootCheckedParts = UiPartVersion::Current();
+    _rootCheckedHierarchy = Transform::HierarchyVersion();
+    _rootCheckedLeft = _canvasesLeft;
+    return _isRoot;
 }
 
 const Canvas& Canvas::GetRootCanvas() const {

@@ -68,6 +68,13 @@ private:
     float _scaleFactor = 1.0f;
     std::uint64_t _enableOrder = 0;
     UiPartVersion _partVersion;
+    // IsRootCanvas asks every parent for a canvas; the layout asks every frame for every canvas, so the
+    // answer is kept until a parent changes or an interface component comes or goes.
+    inline static std::uint64_t _canvasesLeft = 0;
+    mutable bool _isRoot = true;
+    mutable std::uint64_t _rootCheckedParts = 0;
+    mutable std::uint64_t _rootCheckedLeft = 0;
+    mutable std::uint64_t _rootCheckedHierarchy = ~0ull;
 };
 
 } // namespace Engine::UI

@@ -62,6 +62,8 @@ public:
 
     // The targets as the step starts them; gone ones read as null.
     std::vector<TargetBase*> Targets() const;
+    // The same without a copy, for a look every frame.
+    const std::vector<Engine::Ref<TargetBase>>& TargetRefs() const { return _targetList; }
     // Level authoring: whether a target of a kind is on the step's object, and adding one. None is called in play.
     bool HasArrowTarget() const;
     bool HasGpsTarget() const;

@@ -111,8 +111,9 @@ void UpgradeableObject::Build(bool immediate) {
     SaveObjectData();
     if (Area* area = _buildArea.Get()) area->Deactivate();
     Resources::ResourceHandler::SaveData();
-    // A build is worth keeping at once: the payment that bought it is already in the store.
-    Engine::PlayerPrefs::Save();
+    // A build is worth keeping at once: the payment that bought it is already in the store. The flush at
+    // this frame's end commits both off the frame.
+    Engine::PlayerPrefs::RequestSave();
     OnBuild.Raise();
     OnAnyBuild.Raise(*this);
     if (upgradedNow) InvokeUpgradedEvent();

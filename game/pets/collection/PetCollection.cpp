@@ -20,9 +20,11 @@ using Resources::ResourceHandler;
 
 namespace {
 
+constexpr size_t kKnownTypes = 3;
+
 size_t SettingsSlot(Infrastructure::PetType type) { return static_cast<size_t>(type); }
 
-bool IsKnownType(Infrastructure::PetType type) { return SettingsSlot(type) < 3; }
+bool IsKnownType(Infrastructure::PetType type) { return SettingsSlot(type) < kKnownTypes; }
 
 } // namespace
 
@@ -80,6 +82,8 @@ void PetCollection::OnDestroy() {
 // ---------------------------------------------------------------- start-up
 
 void PetCollection::LevelLoaded() {
+    // Read while the level loads, not in the frame a cage first frees a breed.
+    for (size_t slot = 0; slot < kKnownTypes; ++slot) SettingsOf(static_cast<Infrastructure::PetType>(slot));
     StopRoutine(_handOver);
     if (!TakeLevelOwner()) _handOver = StartRoutine(HandOverWhenOwnerActive());
 }

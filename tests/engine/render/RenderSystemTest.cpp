@@ -53,6 +53,30 @@ TEST(RenderSystem, GathersEnabledRenderersOfActiveObjectsOnly) {
     EXPECT_EQ(items.size(), 2u);
 }
 
+// Renderers that leave and come back, many times a frame, keep the order they registered in.
+TEST(RenderSystem, GathersInRegistrationOrderAfterRenderersLeaveAndComeBack) {
+    World world;
+    MeshRenderer& red = AddRenderer(world, "red", Vectors::Zero, Color::Red);
+    MeshRenderer& green = AddRenderer(world, "green", Vectors::Zero, Color::Green);
+    MeshRenderer& blue = AddRenderer(world, "blue", Vectors::Zero, Color::Blue);
+    for (int i = 0; i < 100; ++i) {
+        green.SetEnabled(false);
+        green.SetEnabled(true);
+    }
+    red.SetEnabled(false);
+    std::vector<DrawItem> items;
+    world.System<RenderSystem>().GatherDrawItems(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].color, Color::Blue);
+    EXPECT_EQ(items[1].color, Color::Green);
+    red.SetEnabled(true);
+    blue.SetEnabled(false);
+    world.System<RenderSystem>().GatherDrawItems(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].color, Color::Green);
+    EXPECT_EQ(items[1].color, Color::Red);
+}
+
 TEST(RenderSystem, PrimitivesAreMadeOncePerShape) {
     World world;
     auto& system = world.System<RenderSystem>();
@@ -139,6 +163,31 @@ TEST_F(RenderSystemDrawing, DrawsTheSceneThroughTheMainCameraThenTheOverlay) {
         EXPECT_EQ(renderer.MeshCount(), 1);
         system.Attach(nullptr, nullptr);
     }
+}
+
+// A sphere a few pixels tall is drawn with its coarser mesh; near, with its own.
+TEST_F(RenderSystemDrawing, SmallLookingPrimitivesDrawTheirLowerDetail) {
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Initialize());
+    World world;
+    auto& system = world.System<RenderSystem>();
+    system.SetScreenSize(_pixels);
+    system.Attach(&renderer, nullptr);
+    AddCamera(world, {0.0f, 1.0f, -5.0f});
+    MeshRenderer& sphere = AddRenderer(world, "sphere", {0.0f, 1.0f, 0.0f}, Color::Red);
+    const MeshId mesh = system.Primitive(PrimitiveShape::Sphere);
+    sphere.SetMesh(mesh);
+    const MeshId lower = system.LowerDetail(mesh);
+    ASSERT_NE(lower, kNoMesh);
+    const auto trianglesOf = [&](MeshId id) { return static_cast<long long>(system.GetMesh(id)->indices.size() / 3); };
+    EXPECT_LT(trianglesOf(lower), trianglesOf(mesh));
+
+    world.Step(kFrame);
+    EXPECT_EQ(renderer.Stats().triangles, trianglesOf(mesh));
+    sphere.GetTransform().SetPosition({0.0f, 1.0f, 150.0f});
+    world.Step(kFrame);
+    EXPECT_EQ(renderer.Stats().triangles, trianglesOf(lower));
+    system.Attach(nullptr, nullptr);
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST_F(RendererTest, EmissionIsAddedAfterLighting) {
 // Each batch points the instance attributes at its own range: a wrong offset swaps colours.
 TEST_F(RendererTest, SameMeshItemsDrawInOneInstancedCallWithTheirOwnColours) {
     std::vector<DrawItem> items;
-    for (int i = 0; i < 100; ++i) items.push_back({_box, At({0.0f, -30.0f, 0.0f}, Vector3(0.01f)), Color::Grey});
+    // In view but hidden behind the sphere, so they take instance slots before the others.
+    for (int i = 0; i < 100; ++i) items.push_back({_box, At({0.0f, 1.0f, 10.0f}, Vector3(0.01f)), Color::Grey});
     items.push_back({_box, At({-1.5f, 1.0f, 0.0f}), Color::Red});
     items.push_back({_sphere, At({0.0f, 1.0f, 0.0f}), Color::Green});
     items.push_back({_box, At({1.5f, 1.0f, 0.0f}), Color::Blue});
@@ -202,6 +203,20 @@ TEST_F(RendererTest, BlobShadowDarkensTheGroundUnderCastersOnly) {
         EXPECT_EQ(pixel[0] < 235, testCase.darkened) << testCase.name << ": " << int(pixel[0]);
         EXPECT_TRUE(Testing::NearColor(image.At(0, 0), {255, 255, 255}, 2)) << testCase.name;
     }
+}
+
+// Behind the camera, beside its view and beyond its far plane: none is drawn, and none of their shadows.
+TEST_F(RendererTest, ItemsOutsideTheViewAreCulled) {
+    _camera.farPlane = 100.0f;
+    const DrawItem items[] = {{_box, At({0.0f, 1.0f, 0.0f}), Color::Red},
+                              {_box, At({0.0f, 1.0f, -10.0f}), Color::Red, Color::Clear, true},
+                              {_sphere, At({-50.0f, 1.0f, 0.0f}), Color::Red, Color::Clear, true},
+                              {_sphere, At({0.0f, 1.0f, 200.0f}), Color::Red}};
+    Draw(items);
+    EXPECT_EQ(_renderer.Stats().culled, 3);
+    EXPECT_EQ(_renderer.Stats().instances, 1);
+    EXPECT_EQ(_renderer.Stats().triangles, 12) << "a box's";
+    EXPECT_EQ(_renderer.Stats().shadows, 0);
 }
 
 TEST_F(RendererTest, ItemsWithUnknownMeshesAreSkipped) {

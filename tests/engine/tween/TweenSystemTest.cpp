@@ -128,6 +128,42 @@ TEST(TweenSystem, KillByTargetWithCompleteJumpsEveryTweenToItsEnd) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// Many targets, so their index spreads, collides and closes the holes kills leave; every other one is
+// killed, then a third of the rest get a new tween and the old one killed in the same frame.
+TEST(TweenSystem, KillByTargetAmongManyTargetsFindsExactlyThatTargetsTweens) {
+    World world;
+    constexpr int kBoxes = 1500;
+    std::vector<Transform*> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes.push_back(&world.CreateObject("Box").GetTransform());
+        Tweens::Move(*boxes.back(), kEnd, 10.0f);
+        if (i % 3 == 0) Tweens::Scale(*boxes.back(), 2.0f, 10.0f);
+    }
+    world.Step(kFrame);
+    for (int i = 0; i < kBoxes; i += 2) ASSERT_EQ(Tweens::Kill(*boxes[i]), i % 3 == 0 ? 2 : 1) << "box " << i;
+    for (int i = 1; i < kBoxes; i += 6) {
+        Tweens::Move(*boxes[i], -kEnd, 10.0f);
+        Tweens::Kill(*boxes[i]);
+        Tweens::Move(*boxes[i], -kEnd, 10.0f);
+    }
+    world.Step(kFrame);
+    for (int i = 0; i < kBoxes; ++i) EXPECT_EQ(Tweens::IsTweening(*boxes[i]), i % 2 == 1) << "box " << i;
+    for (int i = 1; i < kBoxes; i += 2) EXPECT_EQ(Tweens::Kill(*boxes[i]), (i - 1) % 6 == 0 || i % 3 != 0 ? 1 : 2) << "box " << i;
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// A completion callback run by a kill may start another tween of the same target: that one lives on.
+TEST(TweenSystem, KillByTargetLeavesTheTweensItsCallbacksStart) {
+    World world;
+    Transform& box = world.CreateObject("Box").GetTransform();
+    Tweens::Move(box, kEnd, 1.0f).OnComplete([&] { Tweens::Scale(box, 2.0f, 1.0f); });
+    world.Step(kFrame);
+    EXPECT_EQ(Tweens::Kill(box, true), 1);
+    EXPECT_TRUE(Tweens::IsTweening(box));
+    StepFrames(world, 12);
+    EXPECT_TRUE(Near(box.GetLocalScale(), Vector3(2.0f)));
+}
+
 TEST(TweenSystem, OnStartFiresOnceWhenTheDelayHasPassedAndTheStartIsReadThen) {
     World world;
     Value value;

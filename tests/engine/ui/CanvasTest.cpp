@@ -30,6 +30,28 @@ constexpr ScalerCase kScalerCases[] = {
     {{540, 1920}, ScreenMatchMode::Shrink, 0.0f, 1.0f},
 };
 
+// The layout asks every frame; the answer follows a move under another canvas, a canvas added above and
+// one destroyed above.
+TEST(Canvas, IsRootUntilAnotherCanvasStandsAboveIt) {
+    UiScene scene;
+    Canvas& outer = scene.MakeCanvas("Outer");
+    Canvas& inner = scene.MakeCanvas("Inner");
+    SceneObject& plain = scene.world.CreateObject("Plain");
+    EXPECT_TRUE(inner.IsRootCanvas());
+    inner.GetTransform().SetParent(&plain.GetTransform());
+    EXPECT_TRUE(inner.IsRootCanvas()) << "under an object without a canvas";
+    plain.GetTransform().SetParent(&outer.GetTransform());
+    EXPECT_FALSE(inner.IsRootCanvas()) << "its parent moved under a canvas";
+    EXPECT_EQ(&inner.GetRootCanvas(), &outer);
+    plain.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(inner.IsRootCanvas());
+    Canvas& added = plain.AddComponent<Canvas>();
+    EXPECT_FALSE(inner.IsRootCanvas()) << "a canvas added above";
+    scene.world.Destroy(added);
+    scene.world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(inner.IsRootCanvas()) << "the one above destroyed";
+}
+
 TEST(CanvasScaler, FactorBlendsWidthAndHeightOnALogScale) {
     CanvasScaler scaler;
     scaler.SetReferenceResolution({1080, 1920});

@@ -93,7 +93,7 @@ TEST_F(BuildingScene, BuildAreaBuildsItsObjectWhichOpensItsDependent) {
     EXPECT_FALSE(AreaShown(*forge));
     EXPECT_LT(forge->Model()->GetLocalScale().x, 1.5f);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("IntDataValue Level_forge"), 1) << "saved as it builds";
-    EXPECT_EQ(store->SaveCount(), 1) << "and flushed";
+    EXPECT_TRUE(store->SaveRequested()) << "and a flush asked for, which the frame loop commits off the frame";
 
     Seconds(0.6f);
     EXPECT_NEAR(forge->Model()->GetLocalScale().x, 1.0f, 1e-4f) << "the pop-in has ended";
