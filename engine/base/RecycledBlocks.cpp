@@ -6,9 +6,24 @@
 #include <cstdlib>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LEASHBOUND_RECYCLE_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEASHBOUND_RECYCLE_BLOCKS 0
+#endif
+#endif
+#ifndef LEASHBOUND_RECYCLE_BLOCKS
+#define LEASHBOUND_RECYCLE_BLOCKS 1
+#endif
+
 namespace Engine::RecycledBlocks {
 
 namespace {
+
+// Under the address sanitizer every block goes to the heap and back, so a use after release is reported
+// instead of landing in a recycled block.
+constexpr bool kRecycle = LEASHBOUND_RECYCLE_BLOCKS != 0;
 
 // Each block starts with this header; what the caller gets starts kHeader bytes later.
 struct Header {
@@ -68,7 +83,7 @@ void CarveSlab(std::uint32_t sizeClass) {
 } // namespace
 
 void* Allocate(std::size_t bytes, std::size_t alignment) {
-    if (alignment > kHeader) {
+    if (alignment > kHeader || !kRecycle) {
         // Rare (Bullet asks for 16): a padded block from the heap, the header just before the aligned start.
         void* base = std::malloc(bytes + alignment + kHeader);
         if (!base) throw std::bad_alloc();

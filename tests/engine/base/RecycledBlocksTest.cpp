@@ -17,6 +17,9 @@ bool AlignedTo(const void* block, std::size_t alignment) {
 
 // A released block serves the next request of its size class, so a start-and-stop every frame reuses memory.
 TEST(RecycledBlocks, AReleasedBlockServesTheNextRequestOfItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the address sanitizer blocks go back to the heap, so it can see a use after release";
+#endif
     struct Case { std::size_t bytes; std::size_t sameClass; };
     constexpr Case kCases[] = {{1, 16}, {24, 32}, {500, 512}, {600, 1024}, {9000, 16384}};
     for (const auto [bytes, sameClass] : kCases) {
