@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/economy/ResourceHandler.h"
@@ -128,10 +129,9 @@ private:
 
     // Cages whose show waits for the freed-pet window: let go if the manager goes first.
     std::vector<Engine::Ref<Gameplay::Characters::PetCage>> _waitingCages;
-    Engine::Ref<Gameplay::Characters::PetCollection> _subscribedCollection;
+    std::vector<std::shared_ptr<Engine::Connection>> _closeWaits;   // OnceOnClose's, until they run
     bool _checkDue = false;
     int _checkAskedFrame = 0;
-    bool _started = false;
 };
 
 } // namespace UI::Windows
