@@ -22,50 +22,30 @@ using Gameplay::Characters::PetCage;
 using Gameplay::Characters::PetOwner;
 
 RunCounters::RunCounters() {
-    _burstToken = PetCage::OnOpen.Subscribe([this](PetCage& cage) { CageBurst(cage); });
+    _processConnections += PetCage::OnOpen.Connect([this](PetCage& cage) { CageBurst(cage); });
     using UI::Windows::PurchaseEvents;
-    _purchaseTokens = {PurchaseEvents::OnUpgradeBought.Subscribe([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; }),
-                       PurchaseEvents::OnPetLevelUp.Subscribe([this] { ++_purchases.petLevelUps; }),
-                       PurchaseEvents::OnPetEvolved.Subscribe([this] { ++_purchases.evolutions; }),
-                       PurchaseEvents::OnTeamCellBought.Subscribe([this] { ++_purchases.teamCells; }),
-                       PurchaseEvents::OnPetToTeam.Subscribe([this] { ++_purchases.toTeam; }),
-                       UI::Windows::InGameWindow::OnAnyOpened.Subscribe([this](UI::Windows::InGameWindow&) { ++_windowsOpened; })};
-    _areaToken = Gameplay::Objects::Area::OnAnyCleared.Subscribe([this](Gameplay::Objects::Area&) { ++_areasPaid; });
-    _buildToken = Gameplay::Objects::UpgradeableObject::OnAnyBuild.Subscribe(
+    _processConnections += PurchaseEvents::OnUpgradeBought.Connect([this](Infrastructure::UpgradeType) { ++_purchases.upgrades; });
+    _processConnections += PurchaseEvents::OnPetLevelUp.Connect([this] { ++_purchases.petLevelUps; });
+    _processConnections += PurchaseEvents::OnPetEvolved.Connect([this] { ++_purchases.evolutions; });
+    _processConnections += PurchaseEvents::OnTeamCellBought.Connect([this] { ++_purchases.teamCells; });
+    _processConnections += PurchaseEvents::OnPetToTeam.Connect([this] { ++_purchases.toTeam; });
+    _processConnections += UI::Windows::InGameWindow::OnAnyOpened.Connect([this](UI::Windows::InGameWindow&) { ++_windowsOpened; });
+    _processConnections += Gameplay::Objects::Area::OnAnyCleared.Connect([this](Gameplay::Objects::Area&) { ++_areasPaid; });
+    _processConnections += Gameplay::Objects::UpgradeableObject::OnAnyBuild.Connect(
         [this](Gameplay::Objects::UpgradeableObject&) { ++_objectsBuilt; });
-    _productToken = Gameplay::Objects::Machine::OnAnyProductMade.Subscribe(
+    _processConnections += Gameplay::Objects::Machine::OnAnyProductMade.Connect(
         [this](Gameplay::Objects::Machine&) { ++_productsMade; });
-    _earnedToken = Gameplay::Resources::ResourceHandler::OnValueAdded.Subscribe(
+    _processConnections += Gameplay::Resources::ResourceHandler::OnValueAdded.Connect(
         [this](Infrastructure::Enums::ResourceType type, int added, Engine::Vector3, bool) {
             const auto index = static_cast<size_t>(type);
             if (index < _earned.size()) _earned[index] += added;
         });
-    _gateToken = Gameplay::Objects::LevelGates::OnOpen.Subscribe([this](Gameplay::Objects::LevelGates&) { ++_gatesOpened; });
+    _processConnections += Gameplay::Objects::LevelGates::OnOpen.Connect([this](Gameplay::Objects::LevelGates&) { ++_gatesOpened; });
 }
 
 long long RunCounters::Earned(Infrastructure::Enums::ResourceType type) const {
     const auto index = static_cast<size_t>(type);
     return index < _earned.size() ? _earned[index] : 0;
-}
-
-RunCounters::~RunCounters() {
-    PetCage::OnOpen.Unsubscribe(_burstToken);
-    Gameplay::Objects::LevelGates::OnOpen.Unsubscribe(_gateToken);
-    using UI::Windows::PurchaseEvents;
-    PurchaseEvents::OnUpgradeBought.Unsubscribe(_purchaseTokens[0]);
-    PurchaseEvents::OnPetLevelUp.Unsubscribe(_purchaseTokens[1]);
-    PurchaseEvents::OnPetEvolved.Unsubscribe(_purchaseTokens[2]);
-    PurchaseEvents::OnTeamCellBought.Unsubscribe(_purchaseTokens[3]);
-    PurchaseEvents::OnPetToTeam.Unsubscribe(_purchaseTokens[4]);
-    UI::Windows::InGameWindow::OnAnyOpened.Unsubscribe(_purchaseTokens[5]);
-    Gameplay::Objects::Area::OnAnyCleared.Unsubscribe(_areaToken);
-    Gameplay::Objects::UpgradeableObject::OnAnyBuild.Unsubscribe(_buildToken);
-    Gameplay::Objects::Machine::OnAnyProductMade.Unsubscribe(_productToken);
-    Gameplay::Resources::ResourceHandler::OnValueAdded.Unsubscribe(_earnedToken);
-    for (auto& [cage, token] : _openingCages) {
-        if (PetCage* alive = cage.Get()) alive->OnOpenComplete.Unsubscribe(token);
-    }
-    Unfollow();
 }
 
 void RunCounters::Observe(const Engine::World& world) {
@@ -78,15 +58,14 @@ void RunCounters::Follow(const Engine::World& world, PetOwner& owner) {
     _owner = Engine::Ref<PetOwner>(owner);
     // The level's fixtures are built with its character.
     for (BossAlienArea* area : world.FindObjectsOfType<BossAlienArea>()) {
-        _bossAreas.emplace_back(area, area->AreaEmptied.Subscribe([this] { ++_bossesBeaten; }));
+        _levelConnections += area->AreaEmptied.Connect([this] { ++_bossesBeaten; });
     }
-    _grabbedToken = owner.AlienGrabbed.Subscribe([this] { ++_aliensCaught; });
+    _levelConnections += owner.AlienGrabbed.Connect([this] { ++_aliensCaught; });
     if (auto* holder = owner.GetSceneObject().GetComponent<Gameplay::Heaps::HeapHolder>()) {
-        _holder = Engine::Ref<Gameplay::Heaps::HeapHolder>(holder);
-        _pickedUpToken = holder->OnPickedUp.Subscribe([this](Gameplay::Resources::Resource&) { ++_pickedUp; });
+        _levelConnections += holder->OnPickedUp.Connect([this](Gameplay::Resources::Resource&) { ++_pickedUp; });
     }
     _backpackCount = owner.Backpack()->CurrentCount();
-    _backpackToken = owner.Backpack()->OnStateChanged.Subscribe([this](int current, int) {
+    _levelConnections += owner.Backpack()->OnStateChanged.Connect([this](int current, int) {
         // Only a release takes a loaded backpack to zero; a capacity change keeps the load.
         if (current == 0 && _backpackCount > 0) ++_backpackReleases;
         _backpackCount = current;
@@ -94,34 +73,22 @@ void RunCounters::Follow(const Engine::World& world, PetOwner& owner) {
 }
 
 void RunCounters::Unfollow() {
-    if (PetOwner* owner = _owner.Get()) {
-        owner->AlienGrabbed.Unsubscribe(_grabbedToken);
-        if (auto* backpack = owner->Backpack()) backpack->OnStateChanged.Unsubscribe(_backpackToken);
-    }
-    if (auto* holder = _holder.Get()) holder->OnPickedUp.Unsubscribe(_pickedUpToken);
-    _holder.Reset();
-    _pickedUpToken = 0;
-    for (auto& [area, token] : _bossAreas) {
-        if (BossAlienArea* alive = area.Get()) alive->AreaEmptied.Unsubscribe(token);
-    }
-    _bossAreas.clear();
+    _levelConnections.DisconnectAll();
     _owner.Reset();
-    _grabbedToken = 0;
-    _backpackToken = 0;
     _backpackCount = 0;
 }
 
 void RunCounters::CageBurst(PetCage& cage) {
-    std::erase_if(_openingCages, [](const auto& entry) { return !entry.first; });
+    std::erase_if(_openingCages, [](const OpeningCage& entry) { return !entry.cage; });
     Engine::Ref<PetCage> reference(cage);
-    const Engine::EventToken token = cage.OnOpenComplete.Subscribe([this, reference](PetCage& opened) {
+    Engine::Connection opened = cage.OnOpenComplete.Connect([this, reference](PetCage& done) {
         ++_cagesOpened;
-        if (!opened.IsSavable()) ++_rewardCagesOpened;
-        for (auto& [opening, subscription] : _openingCages) {
-            if (opening == reference) opening.Reset();   // the cage opens once; its entry is dropped at the next burst
+        if (!done.IsSavable()) ++_rewardCagesOpened;
+        for (OpeningCage& opening : _openingCages) {
+            if (opening.cage == reference) opening.cage.Reset();   // the cage opens once; its entry is dropped at the next burst
         }
     });
-    _openingCages.emplace_back(std::move(reference), token);
+    _openingCages.push_back({std::move(reference), std::move(opened)});
 }
 
 } // namespace App

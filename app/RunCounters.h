@@ -5,10 +5,9 @@
 // per kind. It follows the character and the boss areas of whichever level is loaded (a
 // restart or the next level builds new ones) and hears every cage that bursts. Observe() after each frame; it must outlive nothing but its own subscriptions.
 #include <array>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/infrastructure/EnumText.h"
 #include "game/infrastructure/Enums.h"
@@ -18,21 +17,15 @@ class World;
 }
 
 namespace Gameplay::Characters {
-class BossAlienArea;
 class PetCage;
 class PetOwner;
 } // namespace Gameplay::Characters
-
-namespace Gameplay::Heaps {
-class HeapHolder;
-}
 
 namespace App {
 
 class RunCounters {
 public:
     RunCounters();
-    ~RunCounters();
     RunCounters(const RunCounters&) = delete;
     RunCounters& operator=(const RunCounters&) = delete;
 
@@ -73,20 +66,14 @@ private:
     void Unfollow();
     void CageBurst(Gameplay::Characters::PetCage& cage);
 
+    struct OpeningCage {
+        Engine::Ref<Gameplay::Characters::PetCage> cage;   // reset once it has opened
+        Engine::Connection opened;
+    };
+
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
-    Engine::EventToken _grabbedToken = 0;
-    Engine::EventToken _backpackToken = 0;
     int _backpackCount = 0;
-    Engine::EventToken _burstToken = 0;
-    std::vector<Engine::EventToken> _purchaseTokens;   // upgrade, level-up, evolution, cell, to team, window
-    std::vector<std::pair<Engine::Ref<Gameplay::Characters::PetCage>, Engine::EventToken>> _openingCages;
-    std::vector<std::pair<Engine::Ref<Gameplay::Characters::BossAlienArea>, Engine::EventToken>> _bossAreas;
-    Engine::Ref<Gameplay::Heaps::HeapHolder> _holder;
-    Engine::EventToken _pickedUpToken = 0;
-    Engine::EventToken _earnedToken = 0;
-    Engine::EventToken _areaToken = 0;
-    Engine::EventToken _buildToken = 0;
-    Engine::EventToken _productToken = 0;
+    std::vector<OpeningCage> _openingCages;
 
     int _aliensCaught = 0;
     int _cagesOpened = 0;
@@ -96,12 +83,14 @@ private:
     Purchases _purchases;
     int _windowsOpened = 0;
     int _gatesOpened = 0;
-    Engine::EventToken _gateToken = 0;
     int _pickedUp = 0;
     int _areasPaid = 0;
     int _objectsBuilt = 0;
     int _productsMade = 0;
     std::array<long long, Infrastructure::EnumMembers<Infrastructure::Enums::ResourceType>().size()> _earned{};
+    // Last, so they end before the counts they write to go.
+    Engine::ConnectionSet _levelConnections;     // the followed character's, its heap holder's and the boss areas'
+    Engine::ConnectionSet _processConnections;   // the game-wide events, for the counters' life
 };
 
 } // namespace App

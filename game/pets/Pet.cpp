@@ -58,22 +58,14 @@ void Pet::Awake() {
     if (!_petMouth) _petMouth = GetSceneObject().GetComponentInChildren<PetMouth>(true);
     if (!_petEffects) _petEffects = GetSceneObject().GetComponentInChildren<PetEffects>(true);
     if (_health) {
-        _health->OnEmpty.Subscribe(this, &Pet::Die);
-        _health->OnInit.Subscribe(this, &Pet::HealthInitialised);
-        _health->OnChange.Subscribe(this, &Pet::HealthChanged);
-        _subscribedHealth = _health;
+        Listen(_health->OnEmpty, this, &Pet::Die);
+        Listen(_health->OnInit, this, &Pet::HealthInitialised);
+        Listen(_health->OnChange, this, &Pet::HealthChanged);
     }
 }
 
 void Pet::OnDestroy() {
-    if (Health* health = _subscribedHealth.Get()) {
-        health->OnEmpty.Unsubscribe(this, &Pet::Die);
-        health->OnInit.Unsubscribe(this, &Pet::HealthInitialised);
-        health->OnChange.Unsubscribe(this, &Pet::HealthChanged);
-    }
-    if (PetAnimator* animator = _resistanceAnimator.Get()) {
-        animator->OnStartResistanceMove.Unsubscribe(this, &Pet::StartCanResist);
-    }
+    _resistanceStart.Disconnect();
     _stateMachine.reset();
 }
 
@@ -275,26 +267,16 @@ void Pet::DeathEnd() { OnDie.Raise(*this); }
 void Pet::StartResistance() {
     PetAnimator* animator = _petAnimator.Get();
     if (!animator) return;
-    if (PetAnimator* previous = _resistanceAnimator.Get()) {
-        previous->OnStartResistanceMove.Unsubscribe(this, &Pet::StartCanResist);
-    }
-    animator->OnStartResistanceMove.Subscribe(this, &Pet::StartCanResist);
-    _resistanceAnimator = animator;
+    _resistanceStart = animator->OnStartResistanceMove.Connect(this, &Pet::StartCanResist);
 }
 
 void Pet::StartCanResist() {
-    if (PetAnimator* animator = _resistanceAnimator.Get()) {
-        animator->OnStartResistanceMove.Unsubscribe(this, &Pet::StartCanResist);
-    }
-    _resistanceAnimator.Reset();
+    _resistanceStart.Disconnect();
     _canResist = true;
 }
 
 void Pet::EndResistance() {
-    if (PetAnimator* animator = _resistanceAnimator.Get()) {
-        animator->OnStartResistanceMove.Unsubscribe(this, &Pet::StartCanResist);
-    }
-    _resistanceAnimator.Reset();
+    _resistanceStart.Disconnect();
     if (_petEffects) _petEffects->SetSmokeActive(false);
     _canResist = false;
 }

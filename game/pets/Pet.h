@@ -15,6 +15,7 @@
 #include <span>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -205,8 +206,7 @@ private:
     Engine::Ref<Engine::NavMeshAgent> _agent;
     PetOwnerHandle _owner;
     std::unique_ptr<PetStateMachine> _stateMachine;
-    Engine::Ref<Health> _subscribedHealth;
-    Engine::Ref<PetAnimator> _resistanceAnimator;   // whose start-resistance-move event we wait for
+    Engine::Connection _resistanceStart;   // the animator's start-resistance-move, while waited for
     float _xVelocity = 0.0f;
     float _zVelocity = 0.0f;
     bool _canResist = false;

@@ -21,10 +21,10 @@ void LevelGoals::Setup(Level& level, Engine::SceneObject& root) {
     for (Area* area : root.GetComponentsInChildren<Area>(true)) _areas.emplace_back(*area);
     for (LevelGates* gate : root.GetComponentsInChildren<LevelGates>(true)) _gates.emplace_back(*gate);
     for (BossAlienArea* boss : root.GetComponentsInChildren<BossAlienArea>(true)) {
-        _bosses.push_back({Engine::Ref<BossAlienArea>(*boss), 0, false});
+        _bosses.push_back({Engine::Ref<BossAlienArea>(*boss), false});
     }
     for (size_t i = 0; i < _bosses.size(); ++i) {
-        _bosses[i].token = _bosses[i].area->AreaEmptied.Subscribe([this, i] { _bosses[i].beaten = true; });
+        Listen(_bosses[i].area->AreaEmptied, [this, i] { _bosses[i].beaten = true; });
     }
 }
 
@@ -57,13 +57,6 @@ void LevelGoals::Report() {
     _reportedGoals = goals;
     _reportedDone = done;
     level->SetProgress(LevelProgress(static_cast<float>(done), 0.0f, static_cast<float>(goals)));
-}
-
-void LevelGoals::OnDestroy() {
-    for (Boss& boss : _bosses) {
-        if (BossAlienArea* area = boss.area.Get()) area->AreaEmptied.Unsubscribe(boss.token);
-    }
-    _bosses.clear();
 }
 
 } // namespace Infrastructure

@@ -33,7 +33,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Report();
@@ -44,7 +43,6 @@ private:
     std::vector<Engine::Ref<Gameplay::Objects::LevelGates>> _gates;
     struct Boss {
         Engine::Ref<Gameplay::Characters::BossAlienArea> area;
-        Engine::EventToken token = 0;
         bool beaten = false;
     };
     std::vector<Boss> _bosses;

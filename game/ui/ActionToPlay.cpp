@@ -14,13 +14,12 @@ void ActionToPlay::Awake() {
     _canvasGroup = object.GetComponent<Engine::UI::CanvasGroup>();
     _button = object.GetComponent<Engine::UI::Button>();
     _image = object.GetComponent<Engine::UI::Image>();
-    if (Engine::UI::Button* button = _button.Get()) button->OnClick.Subscribe(this, &ActionToPlay::ButtonClicked);
+    if (Engine::UI::Button* button = _button.Get()) Listen(button->OnClick, this, &ActionToPlay::ButtonClicked);
     // A window that builds the prompt inactive sets it up before this runs.
     ApplyBlockedControl();
 }
 
 void ActionToPlay::OnDestroy() {
-    if (Engine::UI::Button* button = _button.Get()) button->OnClick.Unsubscribe(this, &ActionToPlay::ButtonClicked);
     if (_shown) _active = false;
 }
 

@@ -16,9 +16,9 @@ void BackpackHudBinder::Update() {
     Unbind();
     _owner = Engine::Ref<Gameplay::Characters::PetOwner>(owner);
     ResourcesView::BackpackView& view = _hud->Backpack();
-    view.Init(*owner->Backpack(), owner);
+    view.Init(*owner->Backpack());
     Engine::Ref<ResourcesView::ResourceHud> hud = _hud;
-    _refusalToken = owner->CanNotAttackTarget.Subscribe([hud] {
+    _refusal = owner->CanNotAttackTarget.Connect([hud] {
         if (hud) hud->Backpack().ShowAlert();
     });
 }
@@ -26,9 +26,8 @@ void BackpackHudBinder::Update() {
 void BackpackHudBinder::OnDisable() { Unbind(); }
 
 void BackpackHudBinder::Unbind() {
-    if (auto* owner = _owner.Get()) owner->CanNotAttackTarget.Unsubscribe(_refusalToken);
+    _refusal.Disconnect();
     _owner.Reset();
-    _refusalToken = 0;
 }
 
 } // namespace UI

@@ -3,7 +3,7 @@
 // is built anew with every level, so whenever the bound owner is gone the binder finds the new
 // one, shows its backpack and forwards its refusals ("no room") to the counter's alert.
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace Gameplay::Characters {
@@ -27,7 +27,7 @@ private:
 
     Engine::Ref<ResourcesView::ResourceHud> _hud;
     Engine::Ref<Gameplay::Characters::PetOwner> _owner;
-    Engine::EventToken _refusalToken = 0;
+    Engine::Connection _refusal;   // the bound owner's CanNotAttackTarget
 };
 
 } // namespace UI

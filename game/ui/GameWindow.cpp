@@ -27,16 +27,9 @@ void GameWindow::Awake() {
     CanvasBasedWindow::Awake();
     if (ActionToPlay* prompt = _actionToPlay.Get()) prompt->Init(_settings.blockedControl, _settings.hideViewTime);
     Utils::Helper::GetWait(_settings.hideLevelTextInterval);
-    if (Buttons::MyButton* restart = _restartButton.Get()) restart->OnClick.Subscribe(this, &GameWindow::RestartClicked);
+    if (Buttons::MyButton* restart = _restartButton.Get()) Listen(restart->OnClick, this, &GameWindow::RestartClicked);
     if (RestartConfirmation* confirmation = _restartConfirmation.Get()) {
-        confirmation->OnConfirmed.Subscribe(this, &GameWindow::RestartConfirmed);
-    }
-}
-
-void GameWindow::OnDestroy() {
-    if (Buttons::MyButton* restart = _restartButton.Get()) restart->OnClick.Unsubscribe(this, &GameWindow::RestartClicked);
-    if (RestartConfirmation* confirmation = _restartConfirmation.Get()) {
-        confirmation->OnConfirmed.Unsubscribe(this, &GameWindow::RestartConfirmed);
+        Listen(confirmation->OnConfirmed, this, &GameWindow::RestartConfirmed);
     }
 }
 

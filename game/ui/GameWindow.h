@@ -66,7 +66,6 @@ public:
     void SetProgress(const Infrastructure::LevelProgress& progress);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void RestartClicked();

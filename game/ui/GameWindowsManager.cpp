@@ -59,37 +59,23 @@ void GameWindowsManager::Setup(const Parts& parts, std::shared_ptr<const Gamepla
 
 void GameWindowsManager::Awake() {
     Singleton::Awake();
-    if (auto* button = _upgradesButton.Get()) button->OnClick.Subscribe(this, &GameWindowsManager::OpenUpgradesWindow);
-    if (auto* button = _collectionButton.Get()) button->OnClick.Subscribe(this, &GameWindowsManager::OpenCollectionWindow);
-    if (auto* view = _petTeamView.Get()) view->ClickToPet.Subscribe(this, &GameWindowsManager::OpenPetInfoWindow);
+    if (auto* button = _upgradesButton.Get()) Listen(button->OnClick, this, &GameWindowsManager::OpenUpgradesWindow);
+    if (auto* button = _collectionButton.Get()) Listen(button->OnClick, this, &GameWindowsManager::OpenCollectionWindow);
+    if (auto* view = _petTeamView.Get()) Listen(view->ClickToPet, this, &GameWindowsManager::OpenPetInfoWindow);
 }
 
 void GameWindowsManager::Start() {
-    _started = true;
     CheckWindowsAvailable();
     if (PetCollection* collection = PetCollection::Instance()) {
-        _subscribedCollection = collection;
-        collection->OnPetAddedToTeam.Subscribe(this, &GameWindowsManager::TeamPetAdded);
-        collection->OnPetRemovedFromTeam.Subscribe(this, &GameWindowsManager::TeamPetRemoved);
+        Listen(collection->OnPetAddedToTeam, this, &GameWindowsManager::TeamPetAdded);
+        Listen(collection->OnPetRemovedFromTeam, this, &GameWindowsManager::TeamPetRemoved);
     }
-    ResourceHandler::OnValueChanged.Subscribe(this, &GameWindowsManager::BalanceChanged);
-    PetCage::OnOpen.Subscribe(this, &GameWindowsManager::CageOpened);
-    LevelGates::OnOpen.Subscribe(this, &GameWindowsManager::GatesOpened);
+    Listen(ResourceHandler::OnValueChanged, this, &GameWindowsManager::BalanceChanged);
+    Listen(PetCage::OnOpen, this, &GameWindowsManager::CageOpened);
+    Listen(LevelGates::OnOpen, this, &GameWindowsManager::GatesOpened);
 }
 
 void GameWindowsManager::OnDestroy() {
-    if (auto* button = _upgradesButton.Get()) button->OnClick.Unsubscribe(this, &GameWindowsManager::OpenUpgradesWindow);
-    if (auto* button = _collectionButton.Get()) button->OnClick.Unsubscribe(this, &GameWindowsManager::OpenCollectionWindow);
-    if (auto* view = _petTeamView.Get()) view->ClickToPet.Unsubscribe(this, &GameWindowsManager::OpenPetInfoWindow);
-    if (_started) {
-        ResourceHandler::OnValueChanged.Unsubscribe(this, &GameWindowsManager::BalanceChanged);
-        PetCage::OnOpen.Unsubscribe(this, &GameWindowsManager::CageOpened);
-        LevelGates::OnOpen.Unsubscribe(this, &GameWindowsManager::GatesOpened);
-        if (PetCollection* collection = _subscribedCollection.Get()) {
-            collection->OnPetAddedToTeam.Unsubscribe(this, &GameWindowsManager::TeamPetAdded);
-            collection->OnPetRemovedFromTeam.Unsubscribe(this, &GameWindowsManager::TeamPetRemoved);
-        }
-    }
     // No window is left to close for them: their shows go on.
     for (const auto& waiting : _waitingCages) {
         if (PetCage* cage = waiting.Get()) cage->OpenProcessComplete = true;
@@ -173,12 +159,14 @@ void GameWindowsManager::OpenCollectionWindow() {
 }
 
 void GameWindowsManager::OnceOnClose(InGameWindow& window, std::function<void()> handler) {
-    auto token = std::make_shared<Engine::EventToken>(0);
-    Engine::Ref<InGameWindow> target(&window);
-    *token = window.OnClose.Subscribe([target, token, handler = std::move(handler)] {
-        if (InGameWindow* closing = target.Get()) closing->OnClose.Unsubscribe(*token);
+    // The wait ends itself when it runs; the manager's end or the window's ends it too.
+    std::erase_if(_closeWaits, [](const auto& wait) { return !*wait; });
+    auto wait = std::make_shared<Engine::Connection>();
+    *wait = window.OnClose.Connect([once = std::weak_ptr<Engine::Connection>(wait), handler = std::move(handler)] {
+        if (auto ending = once.lock()) ending->Disconnect();
         handler();
     });
+    _closeWaits.push_back(std::move(wait));
 }
 
 void GameWindowsManager::ShowMainHud(bool show) {
@@ -238,7 +226,7 @@ void GameWindowsManager::OpenPetInfoWindow(const PetRecord& record) {
     bool made = false;
     PetInfoWindow* window = Lazy(_petInfoWindow, _settings.petInfoWindowTemplate, made);
     if (!window) return;
-    if (made) window->OnTryUpgrade.Subscribe(this, &GameWindowsManager::TryUpgradePet);
+    if (made) Listen(window->OnTryUpgrade, this, &GameWindowsManager::TryUpgradePet);
     window->Init(record);
     window->Open();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/economy/ResourceHandler.h"
@@ -142,10 +143,9 @@ private:
     std::vector<Engine::Ref<Gameplay::Characters::PetCage>> _waitingCages;
     // Gates whose show waits for the gate window: let go likewise.
     std::vector<Engine::Ref<Gameplay::Objects::LevelGates>> _waitingGates;
-    Engine::Ref<Gameplay::Characters::PetCollection> _subscribedCollection;
+    std::vector<std::shared_ptr<Engine::Connection>> _closeWaits;   // OnceOnClose's, until they run
     bool _checkDue = false;
     int _checkAskedFrame = 0;
-    bool _started = false;
 };
 
 } // namespace UI::Windows

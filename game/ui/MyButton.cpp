@@ -33,12 +33,11 @@ void MyButton::Awake() {
     if (!_image) _image = &object.AddComponent<Engine::UI::Image>();
     _button = object.GetComponent<Engine::UI::Button>();
     if (!_button) _button = &object.AddComponent<Engine::UI::Button>();
-    _button->OnClick.Subscribe(this, &MyButton::EngineButtonClicked);
+    Listen(_button->OnClick, this, &MyButton::EngineButtonClicked);
 }
 
 void MyButton::OnDestroy() {
     _scaleSequence.Kill();
-    if (Engine::UI::Button* button = _button.Get()) button->OnClick.Unsubscribe(this, &MyButton::EngineButtonClicked);
 }
 
 void MyButton::ClickButton() {

@@ -12,14 +12,9 @@ void RestartConfirmation::Setup(const Parts& parts) {
 }
 
 void RestartConfirmation::Awake() {
-    if (Buttons::MyButton* yes = _yesButton.Get()) yes->OnClick.Subscribe(this, &RestartConfirmation::Confirm);
-    if (Buttons::MyButton* no = _noButton.Get()) no->OnClick.Subscribe(this, &RestartConfirmation::Close);
+    if (Buttons::MyButton* yes = _yesButton.Get()) Listen(yes->OnClick, this, &RestartConfirmation::Confirm);
+    if (Buttons::MyButton* no = _noButton.Get()) Listen(no->OnClick, this, &RestartConfirmation::Close);
     Show(false);
-}
-
-void RestartConfirmation::OnDestroy() {
-    if (Buttons::MyButton* yes = _yesButton.Get()) yes->OnClick.Unsubscribe(this, &RestartConfirmation::Confirm);
-    if (Buttons::MyButton* no = _noButton.Get()) no->OnClick.Unsubscribe(this, &RestartConfirmation::Close);
 }
 
 void RestartConfirmation::Ask() {

@@ -39,7 +39,6 @@ public:
     void Confirm();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Show(bool shown);

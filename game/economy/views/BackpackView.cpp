@@ -32,7 +32,7 @@ void BackpackView::Setup(const Parts& parts, const Settings& settings) {
     _settings = settings;
 }
 
-void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object*) {
+void BackpackView::Init(Gameplay::Resources::PetOwnerBackpack& backpack) {
     _backpackConnections.DisconnectAll();
     StateChanged(backpack.CurrentCount(), backpack.Capacity());
     BalanceChanged(backpack.Balance());

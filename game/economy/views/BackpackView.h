@@ -49,11 +49,9 @@ public:
 
     void Setup(const Parts& parts, const Settings& settings);
 
-    // `owner`: the pet owner (or its object) that owns the backpack; once it is gone the view leaves the dead
-    // backpack alone. Without one, the backpack must outlive the view.
     // Calling again moves the view to another backpack. The view stops hearing a backpack that goes
-    // before it, so `owner` (the backpack's holder) is not needed.
-    void Init(Gameplay::Resources::PetOwnerBackpack& backpack, const Engine::Object* owner = nullptr);
+    // before it, so either may outlive the other.
+    void Init(Gameplay::Resources::PetOwnerBackpack& backpack);
     void ShowAlert();
     void Show();
     void Hide();

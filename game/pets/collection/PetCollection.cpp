@@ -57,7 +57,7 @@ void PetCollection::Start() {
     Infrastructure::ILevelFlow* flow = _levelFlow.Get();
     Engine::Event<>* loaded = flow ? flow->LevelLoadedEvent() : nullptr;
     if (!loaded) return;
-    loaded->Subscribe(this, &PetCollection::LevelLoaded);
+    Listen(*loaded, this, &PetCollection::LevelLoaded);
     // A level whose character is already playing has raised its event before we listened.
     Engine::SceneObject* character = flow->LevelCharacter();
     if (character && character->IsActiveInHierarchy()) LevelLoaded();
@@ -69,14 +69,6 @@ void PetCollection::OnApplicationPause(bool paused) {
 
 void PetCollection::OnApplicationQuit() {
     if (_loaded) SavePets();
-}
-
-void PetCollection::OnDestroy() {
-    Infrastructure::ILevelFlow* flow = _levelFlow.Get();
-    if (Engine::Event<>* loaded = flow ? flow->LevelLoadedEvent() : nullptr) {
-        loaded->Unsubscribe(this, &PetCollection::LevelLoaded);
-    }
-    Singleton::OnDestroy();
 }
 
 // ---------------------------------------------------------------- start-up

@@ -134,7 +134,6 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
 private:
     bool RemoveFromCollection(const PetRecord& record);

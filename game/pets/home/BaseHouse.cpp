@@ -127,15 +127,8 @@ void BaseHouse::Awake() {
     if (Engine::SphereCollider* trigger = _triggerChecker.Get()) trigger->SetRadius(_checkerRadius);
     PlaceKennel();
     if (Infrastructure::CollisionChecker* checker = _collisionChecker.Get()) {
-        checker->OnTriggerEnteredEvent.Subscribe(this, &BaseHouse::TriggerEntered);
-        checker->OnTriggerExitEvent.Subscribe(this, &BaseHouse::TriggerExited);
-    }
-}
-
-void BaseHouse::OnDestroy() {
-    if (Infrastructure::CollisionChecker* checker = _collisionChecker.Get()) {
-        checker->OnTriggerEnteredEvent.Unsubscribe(this, &BaseHouse::TriggerEntered);
-        checker->OnTriggerExitEvent.Unsubscribe(this, &BaseHouse::TriggerExited);
+        Listen(checker->OnTriggerEnteredEvent, this, &BaseHouse::TriggerEntered);
+        Listen(checker->OnTriggerExitEvent, this, &BaseHouse::TriggerExited);
     }
 }
 

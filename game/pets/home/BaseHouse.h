@@ -50,7 +50,6 @@ public:
     // "radius" (within AuthoredRange::kRadius): the circle's and its trigger's.
     void ReadLevelParameters(const Engine::JsonReader& parameters) override;
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void PlaceKennel();

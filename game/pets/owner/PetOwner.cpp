@@ -82,25 +82,24 @@ void PetOwner::Awake() {
     if (PhysicsMovement* movement = _physicsMovement.Get()) movement->SetSpeedMultiplier(MoveSpeed());
 
     _backpack = std::make_unique<Resources::PetOwnerBackpack>(BackpackCapacity(), _config->BackpackData(), this);
-    _backpack->OnStateChanged.Subscribe(this, &PetOwner::BackpackStateChanged);
+    Listen(_backpack->OnStateChanged, this, &PetOwner::BackpackStateChanged);
 
     SetupZones();
     if (InteractionZone* zone = _attackZone.Get()) {
-        zone->OnZoneEnter.Subscribe(this, &PetOwner::OnAttackZoneEnter);
-        zone->OnZoneExit.Subscribe(this, &PetOwner::OnAttackZoneExit);
+        Listen(zone->OnZoneEnter, this, &PetOwner::OnAttackZoneEnter);
+        Listen(zone->OnZoneExit, this, &PetOwner::OnAttackZoneExit);
     }
     if (InteractionZone* zone = _aggressionZone.Get()) {
-        zone->OnZoneEnter.Subscribe(this, &PetOwner::OnAggressionZoneEnter);
-        zone->OnZoneExit.Subscribe(this, &PetOwner::OnAggressionZoneExit);
+        Listen(zone->OnZoneEnter, this, &PetOwner::OnAggressionZoneEnter);
+        Listen(zone->OnZoneExit, this, &PetOwner::OnAggressionZoneExit);
     }
 }
 
 void PetOwner::Start() {
     ActivateGPS();
-    Infrastructure::TouchInput::OnTap.Subscribe(this, &PetOwner::StartMove);
-    Infrastructure::TouchInput::OnRelease.Subscribe(this, &PetOwner::EndMove);
-    PlayerSavedData::OnUpgradeLevelChanged.Subscribe(this, &PetOwner::UpgradeLevelChanged);
-    _started = true;
+    Listen(Infrastructure::TouchInput::OnTap, this, &PetOwner::StartMove);
+    Listen(Infrastructure::TouchInput::OnRelease, this, &PetOwner::EndMove);
+    Listen(PlayerSavedData::OnUpgradeLevelChanged, this, &PetOwner::UpgradeLevelChanged);
 }
 
 void PetOwner::Update() {
@@ -111,23 +110,7 @@ void PetOwner::Update() {
     if (circle->IsShown() != shown) circle->SetActive(shown);
 }
 
-void PetOwner::OnDestroy() {
-    if (_started) {
-        Infrastructure::TouchInput::OnTap.Unsubscribe(this, &PetOwner::StartMove);
-        Infrastructure::TouchInput::OnRelease.Unsubscribe(this, &PetOwner::EndMove);
-        PlayerSavedData::OnUpgradeLevelChanged.Unsubscribe(this, &PetOwner::UpgradeLevelChanged);
-        _started = false;
-    }
-    if (InteractionZone* zone = _attackZone.Get()) {
-        zone->OnZoneEnter.Unsubscribe(this, &PetOwner::OnAttackZoneEnter);
-        zone->OnZoneExit.Unsubscribe(this, &PetOwner::OnAttackZoneExit);
-    }
-    if (InteractionZone* zone = _aggressionZone.Get()) {
-        zone->OnZoneEnter.Unsubscribe(this, &PetOwner::OnAggressionZoneEnter);
-        zone->OnZoneExit.Unsubscribe(this, &PetOwner::OnAggressionZoneExit);
-    }
-    StopWatchingAll();
-}
+void PetOwner::OnDestroy() { StopWatchingAll(); }
 
 // ---------------------------------------------------------------- derived stats
 
@@ -268,17 +251,16 @@ void PetOwner::AddTarget(Alien& alien) {
         RemoveDiedTarget(alien);
         return;
     }
-    if (std::find(_watched.begin(), _watched.end(), &alien) != _watched.end()) return;
-    _watched.emplace_back(alien);
-    alien.OnDie.Subscribe(this, &PetOwner::RemoveDiedTarget);
+    if (FindWatched(alien) != _watched.end()) return;
+    _watched.push_back({Engine::Ref<Alien>(alien), alien.OnDie.Connect(this, &PetOwner::RemoveDiedTarget)});
+}
+
+std::vector<PetOwner::WatchedAlien>::iterator PetOwner::FindWatched(const Alien& alien) {
+    return std::find_if(_watched.begin(), _watched.end(), [&alien](const WatchedAlien& watched) { return watched.alien == &alien; });
 }
 
 void PetOwner::RemoveDiedTarget(Alien& alien) {
-    const auto watched = std::find(_watched.begin(), _watched.end(), &alien);
-    if (watched != _watched.end()) {
-        alien.OnDie.Unsubscribe(this, &PetOwner::RemoveDiedTarget);
-        _watched.erase(watched);
-    }
+    if (const auto watched = FindWatched(alien); watched != _watched.end()) _watched.erase(watched);
     const Engine::Ref<Alien> handle(alien);
     Remove(_aggressionTargets, handle);
     Remove(_attackTargets, handle);
@@ -286,12 +268,7 @@ void PetOwner::RemoveDiedTarget(Alien& alien) {
     Remove(_targetsInBothZones, handle);
 }
 
-void PetOwner::StopWatchingAll() {
-    for (const Engine::Ref<Alien>& watched : _watched) {
-        if (Alien* alien = watched.Get()) alien->OnDie.Unsubscribe(this, &PetOwner::RemoveDiedTarget);
-    }
-    _watched.clear();
-}
+void PetOwner::StopWatchingAll() { _watched.clear(); }
 
 // An alien lent out again by its pool is a new alien: the old entry must not stand for it.
 void PetOwner::PruneGoneTargets() {

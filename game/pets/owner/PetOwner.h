@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
@@ -151,6 +152,11 @@ public:
     void OnTriggerExit(Engine::Collider& other) override;
 
 private:
+    struct WatchedAlien {
+        Engine::Ref<Alien> alien;
+        Engine::Connection death;
+    };
+
     const PlayerUpgrades& Upgrades() const;
     void SetupZones();
     void StartMove();
@@ -164,6 +170,7 @@ private:
     void AddTarget(Alien& alien);
     void RemoveDiedTarget(Alien& alien);
     void StopWatchingAll();
+    std::vector<WatchedAlien>::iterator FindWatched(const Alien& alien);
     void PruneGoneTargets();
     void CompleteCatch(const Engine::Ref<Alien>& alien, const Engine::Ref<Resources::AlienResource>& body,
                        float experience, Engine::Vector3 fallbackPoint);
@@ -195,9 +202,8 @@ private:
     std::vector<Engine::Ref<Alien>> _targetsInBothZones;
     std::vector<Engine::Ref<Alien>> _noLongerFitting;   // reused by BackpackStateChanged
     // Aliens whose death this owner listens to, each once, so the owner can let go of all of them.
-    std::vector<Engine::Ref<Alien>> _watched;
+    std::vector<WatchedAlien> _watched;
     Engine::Ref<PetCage> _currentPetCage;
-    bool _started = false;   // the first-frame subscriptions are in place
 };
 
 } // namespace Gameplay::Characters

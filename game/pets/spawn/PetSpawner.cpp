@@ -66,8 +66,9 @@ bool PetSpawner::TrySpawn(PetType type, PetStage stage, Pet*& pet, std::optional
     owner->AddNewPet(info);
     _spawnedPets.push_back(info);
     OnPetSpawn.Raise(info);
-    made->OnStartDie.Subscribe(this, &PetSpawner::PetStartDied);
-    made->OnDie.Subscribe(this, &PetSpawner::PetDied);
+    DeathWatch& watch = _deathWatches[made];
+    watch.startDie = made->OnStartDie.Connect(this, &PetSpawner::PetStartDied);
+    watch.die = made->OnDie.Connect(this, &PetSpawner::PetDied);
     pet = made;
     return true;
 }
@@ -79,12 +80,12 @@ PetInfoPtr PetSpawner::Find(const Pet& pet) const {
 }
 
 void PetSpawner::PetStartDied(Pet& pet) {
-    pet.OnStartDie.Unsubscribe(this, &PetSpawner::PetStartDied);
+    if (const auto watch = _deathWatches.find(&pet); watch != _deathWatches.end()) watch->second.startDie.Disconnect();
     RemoveLeash(pet);
 }
 
 void PetSpawner::PetDied(Pet& pet) {
-    pet.OnDie.Unsubscribe(this, &PetSpawner::PetDied);
+    if (const auto watch = _deathWatches.find(&pet); watch != _deathWatches.end()) watch->second.die.Disconnect();
     Despawn(pet);
 }
 
@@ -110,7 +111,7 @@ void PetSpawner::Despawn(const PetInfoPtr& info) {
     if (std::find(_spawnedPets.begin(), _spawnedPets.end(), info) == _spawnedPets.end()) return;
     const PetInfoPtr kept = info;   // the caller's pointer may be the list's own entry
     Pet* pet = kept->GetPet();
-    if (pet) Unsubscribe(*pet);
+    if (pet) _deathWatches.erase(pet);
     if (IPetOwner* owner = _petOwner.Get()) owner->RemovePet(kept);
     TakeOffLeash(*kept);
     if (pet) pet->GetWorld().Destroy(pet->GetSceneObject());
@@ -125,15 +126,6 @@ void PetSpawner::ClearAllPets() {
     for (const PetInfoPtr& info : pets) Despawn(info);
 }
 
-void PetSpawner::Unsubscribe(Pet& pet) {
-    pet.OnStartDie.Unsubscribe(this, &PetSpawner::PetStartDied);
-    pet.OnDie.Unsubscribe(this, &PetSpawner::PetDied);
-}
-
-void PetSpawner::OnDestroy() {
-    for (const PetInfoPtr& info : _spawnedPets) {
-        if (Pet* pet = info->GetPet()) Unsubscribe(*pet);
-    }
-}
+void PetSpawner::OnDestroy() { _deathWatches.clear(); }
 
 } // namespace Gameplay::Characters

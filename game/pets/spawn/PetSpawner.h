@@ -4,12 +4,14 @@
 // point to the pet's, and registers the pair with the owner; and it undoes all of it when the pet
 // dies (the leash as the health empties, the pet once its death has played out) or is sent back to
 // the collection. The collection hands it the level's owner.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -61,13 +63,19 @@ private:
     void PetDied(Pet& pet);
     PetInfoPtr Find(const Pet& pet) const;
     static void TakeOffLeash(PetInfo& info);
-    void Unsubscribe(Pet& pet);
+
+    // What the spawner hears from one of its pets: each ends once heard, and both with the despawn.
+    struct DeathWatch {
+        Engine::Connection startDie;
+        Engine::Connection die;
+    };
 
     Engine::Ref<Engine::SceneObject> _petParent;
     Engine::Ref<Engine::SceneObject> _ropeParent;
     std::string _ropeLeashPrefab = "RopeLeash";
     PetOwnerHandle _petOwner;
     std::vector<PetInfoPtr> _spawnedPets;
+    std::map<const Pet*, DeathWatch> _deathWatches;
 };
 
 } // namespace Gameplay::Characters

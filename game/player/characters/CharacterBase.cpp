@@ -14,8 +14,8 @@
 namespace Gameplay::Characters {
 
 void CharacterBase::Setup(const Parts& parts) {
-    const bool subscribed = _subscribed;
-    Unsubscribe();
+    const bool listening = _listening;
+    StopListening();
     _model = parts.model ? &parts.model->GetSceneObject() : nullptr;
     _movement = parts.movement;
     _body = parts.body;
@@ -25,7 +25,7 @@ void CharacterBase::Setup(const Parts& parts) {
     _flasher = parts.flasher;
     _farZone = parts.farZone;
     _ragdoll = parts.ragdoll;
-    if (subscribed) Subscribe();
+    if (listening) ListenToParts();
 }
 
 void CharacterBase::InitData(std::shared_ptr<const CharacterData> data) { _characterData = std::move(data); }
@@ -120,9 +120,9 @@ void CharacterBase::Start() {
     Init();
 }
 
-void CharacterBase::OnEnable() { Subscribe(); }
+void CharacterBase::OnEnable() { ListenToParts(); }
 
-void CharacterBase::OnDisable() { Unsubscribe(); }
+void CharacterBase::OnDisable() { StopListening(); }
 
 void CharacterBase::Die() {
     if (_movement) _movement->Disable();
@@ -149,28 +149,19 @@ void CharacterBase::RememberStartKinematic() {
     _startKinematicKnown = true;
 }
 
-void CharacterBase::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
-    _subscribedHealth = _health;
-    _subscribedFarZone = _farZone;
-    if (_subscribedHealth) _subscribedHealth->OnEmpty.Subscribe(this, &CharacterBase::HealthEmptied);
-    if (_subscribedFarZone) {
-        _subscribedFarZone->OnZoneEnter.Subscribe(this, &CharacterBase::OnFarZoneEnter);
-        _subscribedFarZone->OnZoneExit.Subscribe(this, &CharacterBase::OnFarZoneExit);
+void CharacterBase::ListenToParts() {
+    if (_listening) return;
+    _listening = true;
+    if (Health* health = _health.Get()) _partConnections += health->OnEmpty.Connect(this, &CharacterBase::HealthEmptied);
+    if (InteractionZone* zone = _farZone.Get()) {
+        _partConnections += zone->OnZoneEnter.Connect(this, &CharacterBase::OnFarZoneEnter);
+        _partConnections += zone->OnZoneExit.Connect(this, &CharacterBase::OnFarZoneExit);
     }
 }
 
-void CharacterBase::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    if (_subscribedHealth) _subscribedHealth->OnEmpty.Unsubscribe(this, &CharacterBase::HealthEmptied);
-    if (_subscribedFarZone) {
-        _subscribedFarZone->OnZoneEnter.Unsubscribe(this, &CharacterBase::OnFarZoneEnter);
-        _subscribedFarZone->OnZoneExit.Unsubscribe(this, &CharacterBase::OnFarZoneExit);
-    }
-    _subscribedHealth.Reset();
-    _subscribedFarZone.Reset();
+void CharacterBase::StopListening() {
+    _listening = false;
+    _partConnections.DisconnectAll();
 }
 
 } // namespace Gameplay::Characters

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/player/characters/IDamageable.h"
@@ -96,8 +97,9 @@ private:
     void InitZones();
     void InitHealth();
     void InitMovement();
-    void Subscribe();
-    void Unsubscribe();
+    // The health's and the far zone's reports, heard while enabled.
+    void ListenToParts();
+    void StopListening();
     void HealthEmptied();
     void RememberStartKinematic();
     void OnFarZoneEnter(Engine::Collider& other) { FarZoneEnter(other); }
@@ -113,10 +115,9 @@ private:
     Engine::Ref<InteractionZone> _farZone;
     Engine::Ref<Ragdoll> _ragdoll;
     std::shared_ptr<const CharacterData> _characterData;
-    // What OnEnable subscribed to, so OnDisable and a re-wiring undo exactly that.
-    Engine::Ref<Health> _subscribedHealth;
-    Engine::Ref<InteractionZone> _subscribedFarZone;
-    bool _subscribed = false;
+    // What OnEnable connected, so OnDisable and a re-wiring end exactly that.
+    Engine::ConnectionSet _partConnections;
+    bool _listening = false;
     bool _isRagdollDie = false;
     bool _startKinematic = false;
     bool _startKinematicKnown = false;

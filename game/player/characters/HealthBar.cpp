@@ -66,16 +66,13 @@ HealthBar& HealthBar::Build(Engine::World& world, Engine::Transform& parent, Hea
 void HealthBar::OnEnable() {
     Health* health = _health.Get();
     if (!health) return;
-    health->OnInit.Subscribe(this, &HealthBar::HealthInit);
-    health->OnChange.Subscribe(this, &HealthBar::HealthChanged);
+    _healthConnections += health->OnInit.Connect(this, &HealthBar::HealthInit);
+    _healthConnections += health->OnChange.Connect(this, &HealthBar::HealthChanged);
 }
 
 void HealthBar::OnDisable() {
     ProgressBar::OnDisable();
-    Health* health = _health.Get();
-    if (!health) return;
-    health->OnInit.Unsubscribe(this, &HealthBar::HealthInit);
-    health->OnChange.Unsubscribe(this, &HealthBar::HealthChanged);
+    _healthConnections.DisconnectAll();
 }
 
 void HealthBar::UpdateColor() {

@@ -4,6 +4,7 @@
 // pet or an alien: shown while hurt (or always), red as it runs low.
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -48,6 +49,7 @@ private:
     void UpdateColor();
 
     Engine::Ref<Health> _health;
+    Engine::ConnectionSet _healthConnections;   // while enabled
 };
 
 } // namespace Gameplay::Characters

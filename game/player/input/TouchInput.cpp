@@ -13,35 +13,31 @@ Engine::Vector2 TouchInput::Axis() {
 }
 
 void TouchInput::SetJoystick(Joystick* joystick) {
-    const bool subscribed = _subscribed;
-    Subscribe(false);
+    const bool relaying = _relaying;
+    RelayJoystick(false);
     _joystick = joystick;
     SetAxisSource(joystick);
-    Subscribe(subscribed);
+    RelayJoystick(relaying);
 }
 
 void TouchInput::OnEnable() {
-    Subscribe(true);
-    _levelLoadedToken = LevelEvents::OnAnyLevelLoaded.Subscribe([] { _active = true; });
+    RelayJoystick(true);
+    _levelLoaded = LevelEvents::OnAnyLevelLoaded.Connect([] { _active = true; });
 }
 
 void TouchInput::OnDisable() {
-    Subscribe(false);
-    LevelEvents::OnAnyLevelLoaded.Unsubscribe(_levelLoadedToken);
+    RelayJoystick(false);
+    _levelLoaded.Disconnect();
 }
 
-void TouchInput::Subscribe(bool subscribe) {
-    if (subscribe == _subscribed) return;
-    _subscribed = subscribe;
+void TouchInput::RelayJoystick(bool relay) {
+    if (relay == _relaying) return;
+    _relaying = relay;
+    _joystickConnections.DisconnectAll();
     Joystick* joystick = _joystick.Get();
-    if (!joystick) return;
-    if (subscribe) {
-        _tapToken = joystick->OnTap.Subscribe([] { OnTap.Raise(); });
-        _releaseToken = joystick->OnRelease.Subscribe([] { OnRelease.Raise(); });
-    } else {
-        joystick->OnTap.Unsubscribe(_tapToken);
-        joystick->OnRelease.Unsubscribe(_releaseToken);
-    }
+    if (!relay || !joystick) return;
+    _joystickConnections += joystick->OnTap.Connect([] { OnTap.Raise(); });
+    _joystickConnections += joystick->OnRelease.Connect([] { OnRelease.Raise(); });
 }
 
 void TouchInput::SetAxisSource(IAxisSource* source) {

@@ -2,6 +2,7 @@
 // The game-wide access point to the player's steering: the joystick's direction as Axis(), the
 // switch that camera shows and tutorials clear to take control away from the player, and the
 // moments a touch starts and ends. The scene's joystick installs itself as the axis source.
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -39,15 +40,15 @@ public:
     void OnDisable() override;
 
 private:
-    void Subscribe(bool subscribe);
+    // The joystick's touches are relayed while this is enabled.
+    void RelayJoystick(bool relay);
 
     static inline bool _active = true;
 
     Engine::Ref<Joystick> _joystick;
-    Engine::EventToken _tapToken = 0;
-    Engine::EventToken _releaseToken = 0;
-    Engine::EventToken _levelLoadedToken = 0;
-    bool _subscribed = false;
+    Engine::ConnectionSet _joystickConnections;
+    Engine::Connection _levelLoaded;
+    bool _relaying = false;
     IAxisSource* _axisSource = nullptr;
     Engine::Ref<Engine::Component> _axisSourceComponent;   // set when the source is a component
 };

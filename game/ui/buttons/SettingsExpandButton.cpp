@@ -19,7 +19,7 @@ void SettingsExpandButton::Awake() {
     _rect = &Engine::UI::RectTransform::Of(GetSceneObject());
     _restBottom = _rect->GetOffsetMin().y;
     if (Engine::UI::RectTransform* panel = _panel.Get()) _panelRestY = panel->GetAnchoredPosition().y;
-    if (MyButton* close = _hideSettingsButton.Get()) close->OnClick.Subscribe(this, &SettingsExpandButton::CloseSettings);
+    if (MyButton* close = _hideSettingsButton.Get()) Listen(close->OnClick, this, &SettingsExpandButton::CloseSettings);
     SetEnableClick(false);
     _fold = StartRoutine(FoldOnceLaidOut());
 }
@@ -27,7 +27,6 @@ void SettingsExpandButton::Awake() {
 void SettingsExpandButton::OnDestroy() {
     _panelTween.Kill();
     _edgeTween.Kill();
-    if (MyButton* close = _hideSettingsButton.Get()) close->OnClick.Unsubscribe(this, &SettingsExpandButton::CloseSettings);
     MyButton::OnDestroy();
 }
 

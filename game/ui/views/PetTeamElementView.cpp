@@ -37,28 +37,17 @@ void PetTeamElementView::Setup(const Parts& parts) {
 }
 
 void PetTeamElementView::Awake() {
-    if (Buttons::MyButton* button = _infoButton.Get()) button->OnClick.Subscribe(this, &PetTeamElementView::OnClickToEvolution);
+    if (Buttons::MyButton* button = _infoButton.Get()) Listen(button->OnClick, this, &PetTeamElementView::OnClickToEvolution);
 }
 
-void PetTeamElementView::OnDestroy() {
-    StopListening();
-    if (Buttons::MyButton* button = _infoButton.Get()) button->OnClick.Unsubscribe(this, &PetTeamElementView::OnClickToEvolution);
-}
+void PetTeamElementView::OnDestroy() { _petConnections.DisconnectAll(); }
 
 void PetTeamElementView::OnClickToEvolution() {
     if (_record) ClickToOpen.Raise(_record);
 }
 
-void PetTeamElementView::StopListening() {
-    Pet* pet = _pet.Get();
-    if (!pet) return;
-    pet->OnHealthInit.Unsubscribe(this, &PetTeamElementView::PetHealthInit);
-    pet->OnHealthChange.Unsubscribe(this, &PetTeamElementView::PetHealthChanged);
-    pet->OnDie.Unsubscribe(this, &PetTeamElementView::PetDied);
-}
-
 void PetTeamElementView::Init(const Gameplay::Characters::PetRecord& record, Pet& pet) {
-    StopListening();
+    _petConnections.DisconnectAll();
     _pet = &pet;
     _record = record;
     _settings = &pet.Settings();
@@ -70,9 +59,9 @@ void PetTeamElementView::Init(const Gameplay::Characters::PetRecord& record, Pet
     Windows::PetStatsText::ShowStars(_stars, stage);
     if (Engine::UI::Image* cover = _deathCover.Get()) cover->GetSceneObject().SetActive(pet.IsDead());
     if (Engine::UI::Image* fill = _healthFill.Get()) fill->SetFillAmount(1.0f);
-    pet.OnHealthInit.Subscribe(this, &PetTeamElementView::PetHealthInit);
-    pet.OnHealthChange.Subscribe(this, &PetTeamElementView::PetHealthChanged);
-    pet.OnDie.Subscribe(this, &PetTeamElementView::PetDied);
+    _petConnections += pet.OnHealthInit.Connect(this, &PetTeamElementView::PetHealthInit);
+    _petConnections += pet.OnHealthChange.Connect(this, &PetTeamElementView::PetHealthChanged);
+    _petConnections += pet.OnDie.Connect(this, &PetTeamElementView::PetDied);
     ShowNotification();
 }
 

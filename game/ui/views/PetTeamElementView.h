@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/pets/collection/PetRecord.h"
@@ -73,7 +74,6 @@ private:
     void PetHealthChanged(Gameplay::Characters::Pet& pet, float current, float max);
     void SetLow(bool low);
     void PetDied(Gameplay::Characters::Pet& pet);
-    void StopListening();
     void ShowBadges(bool levelUp, bool evolution);
 
     Engine::Ref<Engine::UI::Image> _icon;
@@ -87,6 +87,7 @@ private:
     Engine::Ref<Engine::SceneObject> _evolutionBadge;
 
     Engine::Ref<Gameplay::Characters::Pet> _pet;
+    Engine::ConnectionSet _petConnections;   // to _pet's health and death
     Gameplay::Characters::PetRecord _record;
     const Gameplay::Characters::PetSettingsConfig* _settings = nullptr;
     bool _isReadyToUpgrade = false;

@@ -48,30 +48,19 @@ void PetTeamView::Update() {
 }
 
 void PetTeamView::Start() {
-    _started = true;
     PetCollection* collection = PetCollection::Instance();
     if (collection) {
-        _collection = collection;
         for (const auto& entry : collection->TeamPets()) {
             if (Pet* pet = entry.SpawnedPet.Get()) OnPetAdded(entry.Record, *pet, -1);
         }
-        collection->OnPetAddedToTeam.Subscribe(this, &PetTeamView::OnPetAdded);
-        collection->OnPetUpdatedInTeam.Subscribe(this, &PetTeamView::OnPetUpdated);
-        collection->OnPetRemovedFromTeam.Subscribe(this, &PetTeamView::OnPetRemoved);
+        Listen(collection->OnPetAddedToTeam, this, &PetTeamView::OnPetAdded);
+        Listen(collection->OnPetUpdatedInTeam, this, &PetTeamView::OnPetUpdated);
+        Listen(collection->OnPetRemovedFromTeam, this, &PetTeamView::OnPetRemoved);
     }
-    ResourceHandler::OnValueChanged.Subscribe(this, &PetTeamView::OnBalanceChanged);
+    Listen(ResourceHandler::OnValueChanged, this, &PetTeamView::OnBalanceChanged);
 }
 
-void PetTeamView::OnDestroy() {
-    if (!_started) return;
-    ResourceHandler::OnValueChanged.Unsubscribe(this, &PetTeamView::OnBalanceChanged);
-    // The collection may outlive the strip: its events must not call a destroyed view.
-    if (PetCollection* collection = _collection.Get()) {
-        collection->OnPetAddedToTeam.Unsubscribe(this, &PetTeamView::OnPetAdded);
-        collection->OnPetUpdatedInTeam.Unsubscribe(this, &PetTeamView::OnPetUpdated);
-        collection->OnPetRemovedFromTeam.Unsubscribe(this, &PetTeamView::OnPetRemoved);
-    }
-}
+void PetTeamView::OnDestroy() { _elementClicks.clear(); }
 
 std::vector<PetTeamElementView*> PetTeamView::OrderedElements() const {
     std::vector<PetTeamElementView*> ordered;
@@ -96,7 +85,7 @@ void PetTeamView::OnPetAdded(const PetRecord& record, Pet& pet, int index) {
     if (index >= 0) element->GetTransform().SetSiblingIndex(index);
     element->Init(record, pet);
     _elements[record] = element;
-    element->ClickToOpen.Subscribe(this, &PetTeamView::ElementClicked);
+    _elementClicks[record] = element->ClickToOpen.Connect(this, &PetTeamView::ElementClicked);
 }
 
 void PetTeamView::OnPetUpdated(const PetRecord& record, Pet& pet) {
@@ -110,8 +99,8 @@ void PetTeamView::OnPetRemoved(const PetRecord& record, Pet*) {
     if (found == _elements.end()) return;
     PetTeamElementView* element = found->second.Get();
     _elements.erase(found);
+    _elementClicks.erase(record);
     if (!element) return;
-    element->ClickToOpen.Unsubscribe(this, &PetTeamView::ElementClicked);
     element->GetSceneObject().SetActive(false);
     GetWorld().Destroy(element->GetSceneObject());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/economy/ResourceHandler.h"
@@ -14,7 +15,6 @@
 
 namespace Gameplay::Characters {
 class Pet;
-class PetCollection;
 } // namespace Gameplay::Characters
 
 namespace Engine::UI {
@@ -56,8 +56,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _dangerWarning;
     std::string _elementTemplate;
     std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetTeamElementView>> _elements;
-    Engine::Ref<Gameplay::Characters::PetCollection> _collection;
-    bool _started = false;
+    std::map<Gameplay::Characters::PetRecord, Engine::Connection> _elementClicks;   // each element's ClickToOpen
 };
 
 } // namespace UI::Views

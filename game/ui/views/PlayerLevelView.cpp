@@ -23,15 +23,8 @@ void PlayerLevelView::Setup(const Parts& parts, std::shared_ptr<const Gameplay::
 void PlayerLevelView::Start() {
     ShowLevel();
     ShowExperience();
-    PlayerSavedData::OnLevelChanged.Subscribe(this, &PlayerLevelView::LevelChanged);
-    PlayerSavedData::OnExperienceChanged.Subscribe(this, &PlayerLevelView::ExperienceChanged);
-    _listening = true;
-}
-
-void PlayerLevelView::OnDestroy() {
-    if (!_listening) return;
-    PlayerSavedData::OnLevelChanged.Unsubscribe(this, &PlayerLevelView::LevelChanged);
-    PlayerSavedData::OnExperienceChanged.Unsubscribe(this, &PlayerLevelView::ExperienceChanged);
+    Listen(PlayerSavedData::OnLevelChanged, this, &PlayerLevelView::LevelChanged);
+    Listen(PlayerSavedData::OnExperienceChanged, this, &PlayerLevelView::ExperienceChanged);
 }
 
 void PlayerLevelView::ShowLevel() {

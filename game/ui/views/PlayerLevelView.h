@@ -35,7 +35,6 @@ public:
     void ShowExperience();
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LevelChanged(int) {
@@ -48,7 +47,6 @@ private:
     Engine::Ref<Engine::UI::Text> _experienceLabel;
     Engine::Ref<Engine::UI::Image> _experienceFill;
     std::shared_ptr<const Gameplay::Characters::PetOwnerConfig> _config;
-    bool _listening = false;
 };
 
 } // namespace UI::Views

@@ -21,13 +21,7 @@ void InGameWindow::SetWindowParts(Engine::UI::CanvasGroup* canvasGroup, std::vec
 void InGameWindow::Awake() {
     if (!_canvasGroup) _canvasGroup = GetSceneObject().GetComponent<Engine::UI::CanvasGroup>();
     for (const auto& button : _closeButtons) {
-        if (Buttons::MyButton* close = button.Get()) close->OnClick.Subscribe(this, &InGameWindow::CloseClicked);
-    }
-}
-
-void InGameWindow::OnDestroy() {
-    for (const auto& button : _closeButtons) {
-        if (Buttons::MyButton* close = button.Get()) close->OnClick.Unsubscribe(this, &InGameWindow::CloseClicked);
+        if (Buttons::MyButton* close = button.Get()) Listen(close->OnClick, this, &InGameWindow::CloseClicked);
     }
 }
 

@@ -49,7 +49,6 @@ public:
     float CloseDuration() const { return _closeDuration; }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void CloseClicked() { Close(); }

@@ -21,17 +21,12 @@ void PetCollectionCell::Setup(const Parts& parts) {
 }
 
 void PetCollectionCell::Awake() {
-    if (auto* button = _unlockedButton.Get()) button->OnClick.Subscribe(this, &PetCollectionCell::UnlockedClicked);
-    if (auto* button = _availableToBuyButton.Get()) button->OnClick.Subscribe(this, &PetCollectionCell::AvailableClicked);
-    if (auto* button = _blockedButton.Get()) button->OnClick.Subscribe(this, &PetCollectionCell::BlockedClicked);
+    if (auto* button = _unlockedButton.Get()) Listen(button->OnClick, this, &PetCollectionCell::UnlockedClicked);
+    if (auto* button = _availableToBuyButton.Get()) Listen(button->OnClick, this, &PetCollectionCell::AvailableClicked);
+    if (auto* button = _blockedButton.Get()) Listen(button->OnClick, this, &PetCollectionCell::BlockedClicked);
 }
 
-void PetCollectionCell::OnDestroy() {
-    _shake.Kill();
-    if (auto* button = _unlockedButton.Get()) button->OnClick.Unsubscribe(this, &PetCollectionCell::UnlockedClicked);
-    if (auto* button = _availableToBuyButton.Get()) button->OnClick.Unsubscribe(this, &PetCollectionCell::AvailableClicked);
-    if (auto* button = _blockedButton.Get()) button->OnClick.Unsubscribe(this, &PetCollectionCell::BlockedClicked);
-}
+void PetCollectionCell::OnDestroy() { _shake.Kill(); }
 
 void PetCollectionCell::Init(CellState state, std::optional<Gameplay::Characters::CostVariant> variant) {
     if (state == CellState::AvailableToBuy && !variant) state = CellState::Blocked;
@@ -61,13 +56,10 @@ Buttons::MyButton* PetCollectionCell::ShownButton() const {
 void PetCollectionCell::Shake() { ShakeRefused(_shake, GetSceneObject()); }
 
 void PetCollectionPlug::Awake() {
-    if (Buttons::MyButton* button = _button.Get()) button->OnClick.Subscribe(this, &PetCollectionPlug::Shake);
+    if (Buttons::MyButton* button = _button.Get()) Listen(button->OnClick, this, &PetCollectionPlug::Shake);
 }
 
-void PetCollectionPlug::OnDestroy() {
-    _shake.Kill();
-    if (Buttons::MyButton* button = _button.Get()) button->OnClick.Unsubscribe(this, &PetCollectionPlug::Shake);
-}
+void PetCollectionPlug::OnDestroy() { _shake.Kill(); }
 
 void PetCollectionPlug::Shake() { ShakeRefused(_shake, GetSceneObject()); }
 

@@ -31,18 +31,14 @@ void PetCollectionItem::Setup(const Parts& parts) {
 }
 
 void PetCollectionItem::Awake() {
-    if (Buttons::MyButton* main = _mainButton.Get()) main->OnClick.Subscribe(this, &PetCollectionItem::MainClicked);
+    if (Buttons::MyButton* main = _mainButton.Get()) Listen(main->OnClick, this, &PetCollectionItem::MainClicked);
     if (Buttons::MyButton* remove = _removeButton.Get(); remove && _canRemove) {
-        remove->OnClick.Subscribe(this, &PetCollectionItem::RemoveClicked);
+        Listen(remove->OnClick, this, &PetCollectionItem::RemoveClicked);
     }
 }
 
 void PetCollectionItem::OnDestroy() {
     _scaleSequence.Kill();
-    if (Buttons::MyButton* main = _mainButton.Get()) main->OnClick.Unsubscribe(this, &PetCollectionItem::MainClicked);
-    if (Buttons::MyButton* remove = _removeButton.Get(); remove && _canRemove) {
-        remove->OnClick.Unsubscribe(this, &PetCollectionItem::RemoveClicked);
-    }
 }
 
 void PetCollectionItem::Init(const Gameplay::Characters::PetRecord& record) {

@@ -53,47 +53,30 @@ void PetCollectionWindow::Start() {
             if (Gameplay::Characters::Pet* pet = entry.SpawnedPet.Get()) AddItemToTeam(entry.Record, *pet, -1);
         }
     }
-    Subscribe(true);
-    if (Buttons::MyButton* back = _returnButton.Get()) back->OnClick.Subscribe(this, &PetCollectionWindow::ShowCollection);
-    if (Buttons::MyButton* next = _nextPageButton.Get()) next->OnClick.Subscribe(this, &PetCollectionWindow::NextPage);
+    if (collection) {
+        Listen(collection->OnPetAddedToCollection, this, &PetCollectionWindow::AddItemToCollection);
+        Listen(collection->OnPetRemovedFromCollection, this, &PetCollectionWindow::RemoveItemFromCollection);
+        Listen(collection->OnPetAddedToTeam, this, &PetCollectionWindow::AddItemToTeam);
+        Listen(collection->OnPetRemovedFromTeam, this, &PetCollectionWindow::RemoveItemFromTeam);
+    }
+    if (Buttons::MyButton* back = _returnButton.Get()) Listen(back->OnClick, this, &PetCollectionWindow::ShowCollection);
+    if (Buttons::MyButton* next = _nextPageButton.Get()) Listen(next->OnClick, this, &PetCollectionWindow::NextPage);
     if (Buttons::MyButton* previous = _previousPageButton.Get()) {
-        previous->OnClick.Subscribe(this, &PetCollectionWindow::PreviousPage);
+        Listen(previous->OnClick, this, &PetCollectionWindow::PreviousPage);
     }
     ShowPage(0);
 }
 
 void PetCollectionWindow::OnDestroy() {
-    Subscribe(false);
-    if (Buttons::MyButton* back = _returnButton.Get()) back->OnClick.Unsubscribe(this, &PetCollectionWindow::ShowCollection);
-    if (Buttons::MyButton* next = _nextPageButton.Get()) next->OnClick.Unsubscribe(this, &PetCollectionWindow::NextPage);
-    if (Buttons::MyButton* previous = _previousPageButton.Get()) {
-        previous->OnClick.Unsubscribe(this, &PetCollectionWindow::PreviousPage);
+    for (ItemMap* items : {&_collectionItems, &_teamItems}) {
+        for (auto& [record, item] : *items) item.taps.DisconnectAll();
     }
-    InGameWindow::OnDestroy();
-}
-
-void PetCollectionWindow::Subscribe(bool subscribe) {
-    PetCollection* collection = subscribe ? PetCollection::Instance() : _subscribedTo.Get();
-    if (!collection) return;
-    if (subscribe) {
-        _subscribedTo = collection;
-        collection->OnPetAddedToCollection.Subscribe(this, &PetCollectionWindow::AddItemToCollection);
-        collection->OnPetRemovedFromCollection.Subscribe(this, &PetCollectionWindow::RemoveItemFromCollection);
-        collection->OnPetAddedToTeam.Subscribe(this, &PetCollectionWindow::AddItemToTeam);
-        collection->OnPetRemovedFromTeam.Subscribe(this, &PetCollectionWindow::RemoveItemFromTeam);
-        return;
-    }
-    collection->OnPetAddedToCollection.Unsubscribe(this, &PetCollectionWindow::AddItemToCollection);
-    collection->OnPetRemovedFromCollection.Unsubscribe(this, &PetCollectionWindow::RemoveItemFromCollection);
-    collection->OnPetAddedToTeam.Unsubscribe(this, &PetCollectionWindow::AddItemToTeam);
-    collection->OnPetRemovedFromTeam.Unsubscribe(this, &PetCollectionWindow::RemoveItemFromTeam);
-    _subscribedTo.Reset();
 }
 
 void PetCollectionWindow::Open() {
     for (ItemMap* items : {&_collectionItems, &_teamItems}) {
-        for (auto& [record, item] : *items) {
-            if (PetCollectionItem* card = item.Get()) card->UpdateView();
+        for (auto& [record, entry] : *items) {
+            if (PetCollectionItem* card = entry.card.Get()) card->UpdateView();
         }
     }
     // A cell comes up for sale once the player owns enough pets, wherever they were caught.
@@ -190,7 +173,7 @@ void PetCollectionWindow::GenerateCells() {
             Engine::SceneObject* made = GetWorld().Instantiate(_cellTemplate, &area->GetTransform());
             cell = made ? made->GetComponent<PetCollectionCell>() : nullptr;
             if (!cell) break;
-            cell->OnClick.Subscribe(this, &PetCollectionWindow::ClickOnCell);
+            Listen(cell->OnClick, this, &PetCollectionWindow::ClickOnCell);
             if (slot < _cells.size()) {
                 _cells[slot] = cell;
             } else {
@@ -295,7 +278,7 @@ void PetCollectionWindow::CardsOf(const ItemMap& items, Engine::Transform* area,
         auto* card = area->GetChild(i).GetSceneObject().GetComponent<PetCollectionItem>();
         if (!card) continue;
         const auto found = items.find(card->InitData());
-        if (found != items.end() && found->second.Get() == card) cards.push_back(card);
+        if (found != items.end() && found->second.card.Get() == card) cards.push_back(card);
     }
 }
 
@@ -319,18 +302,12 @@ std::vector<PetCollectionCell*> PetCollectionWindow::Cells() const {
     return cells;
 }
 
-void PetCollectionWindow::DropItem(ItemMap& items, const PetRecord& record, bool team) {
+void PetCollectionWindow::DropItem(ItemMap& items, const PetRecord& record) {
     const auto found = items.find(record);
     if (found == items.end()) return;
-    PetCollectionItem* card = found->second.Get();
+    PetCollectionItem* card = found->second.card.Get();
     items.erase(found);
     if (!card) return;
-    if (team) {
-        card->OnClick.Unsubscribe(this, &PetCollectionWindow::TryReplace);
-        card->OnRemove.Unsubscribe(this, &PetCollectionWindow::TryRemove);
-    } else {
-        card->OnClick.Unsubscribe(this, &PetCollectionWindow::ShowReplace);
-    }
     // Off at once, so the frame's layout already leaves its place to the card that takes it.
     card->GetSceneObject().SetActive(false);
     GetWorld().Destroy(card->GetSceneObject());
@@ -343,15 +320,16 @@ void PetCollectionWindow::AddItemToCollection(const PetRecord& record) {
     if (!card) return;
     if (_replacing && _lastPositions.first >= 0) PlaceAt(*card, CollectionCards(), _lastPositions.first);
     card->Init(record);
-    _collectionItems[record] = card;
-    card->OnClick.Subscribe(this, &PetCollectionWindow::ShowReplace);
+    Item& item = _collectionItems[record];
+    item.card = card;
+    item.taps += card->OnClick.Connect(this, &PetCollectionWindow::ShowReplace);
     GeneratePlugs();
     if (_upperArea) GenerateCells();
 }
 
 void PetCollectionWindow::RemoveItemFromCollection(const PetRecord& record) {
     if (!_collectionItems.contains(record)) return;
-    DropItem(_collectionItems, record, false);
+    DropItem(_collectionItems, record);
     GeneratePlugs();
     if (_upperArea) GenerateCells();
 }
@@ -363,17 +341,18 @@ void PetCollectionWindow::AddItemToTeam(const PetRecord& record, Gameplay::Chara
     if (!card) return;
     if (_replacing && _lastPositions.second >= 0) PlaceAt(*card, TeamCards(), _lastPositions.second);
     card->Init(record);
-    _teamItems[record] = card;
+    Item& item = _teamItems[record];
+    item.card = card;
     UpdateCanRemove();
-    card->OnClick.Subscribe(this, &PetCollectionWindow::TryReplace);
-    card->OnRemove.Subscribe(this, &PetCollectionWindow::TryRemove);
+    item.taps += card->OnClick.Connect(this, &PetCollectionWindow::TryReplace);
+    item.taps += card->OnRemove.Connect(this, &PetCollectionWindow::TryRemove);
     card->Scale();
     GenerateCells();
 }
 
 void PetCollectionWindow::RemoveItemFromTeam(const PetRecord& record, Gameplay::Characters::Pet*) {
     if (!_teamItems.contains(record)) return;
-    DropItem(_teamItems, record, true);
+    DropItem(_teamItems, record);
     UpdateCanRemove();
     GenerateCells();
 }
@@ -382,7 +361,7 @@ void PetCollectionWindow::UpdateCanRemove() {
     // The last team pet cannot be sent back.
     const bool canRemove = _teamItems.size() > 1;
     for (auto& [record, item] : _teamItems) {
-        if (PetCollectionItem* card = item.Get()) card->SetCanRemove(canRemove);
+        if (PetCollectionItem* card = item.card.Get()) card->SetCanRemove(canRemove);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/pets/collection/PetCollectionCellState.h"
 #include "game/pets/collection/PetRecord.h"
@@ -25,7 +26,6 @@ class Text;
 
 namespace Gameplay::Characters {
 class Pet;
-class PetCollection;
 } // namespace Gameplay::Characters
 
 namespace UI::Windows {
@@ -95,20 +95,24 @@ public:
     void OnDestroy() override;
 
 private:
-    using ItemMap = std::map<Gameplay::Characters::PetRecord, Engine::Ref<PetCollectionItem>>;
+    // A card and what the window hears from it: ended when the card leaves the window.
+    struct Item {
+        Engine::Ref<PetCollectionItem> card;
+        Engine::ConnectionSet taps;
+    };
+    using ItemMap = std::map<Gameplay::Characters::PetRecord, Item>;
 
     PetCollectionItem* MakeItem(const std::string& templateName, Engine::Transform& area);
     // A card's place among its area's cards, and a new card put at such a place (before the card there).
     static int PositionOf(const PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards);
     static void PlaceAt(PetCollectionItem& card, const std::vector<PetCollectionItem*>& cards, int position);
-    void DropItem(ItemMap& items, const Gameplay::Characters::PetRecord& record, bool team);
+    void DropItem(ItemMap& items, const Gameplay::Characters::PetRecord& record);
     void UpdateCanRemove();
     void CardsOf(const ItemMap& items, Engine::Transform* area, std::vector<PetCollectionItem*>& cards) const;
     // The collection area's places in order: cards, then the locked places in use.
     std::vector<Engine::SceneObject*> Places() const;
     void NextPage() { ShowPage(_page + 1); }
     void PreviousPage() { ShowPage(_page - 1); }
-    void Subscribe(bool subscribe);
 
     Engine::Ref<Engine::SceneObject> _lowerArea;
     Engine::Ref<Engine::SceneObject> _upperArea;
@@ -136,7 +140,6 @@ private:
     bool _replacing = false;
     std::pair<int, int> _lastPositions{-1, -1};   // (collection place, team place) among the cards, of a replacement
     int _page = 0;
-    Engine::Ref<Gameplay::Characters::PetCollection> _subscribedTo;
 };
 
 } // namespace UI::Windows

@@ -45,14 +45,10 @@ void PetInfoWindow::Setup(const Parts& parts) {
 }
 
 void PetInfoWindow::Start() {
-    if (Buttons::MyButton* button = _upgradeButton.Get()) button->OnClick.Subscribe(this, &PetInfoWindow::ButtonClicked);
+    if (Buttons::MyButton* button = _upgradeButton.Get()) Listen(button->OnClick, this, &PetInfoWindow::ButtonClicked);
 }
 
-void PetInfoWindow::OnDestroy() {
-    Listen(false);
-    if (Buttons::MyButton* button = _upgradeButton.Get()) button->OnClick.Unsubscribe(this, &PetInfoWindow::ButtonClicked);
-    InGameWindow::OnDestroy();
-}
+void PetInfoWindow::OnDestroy() { _balanceChanged.Disconnect(); }
 
 int PetInfoWindow::PetLevel() const { return _record ? _record->State->Level : 0; }
 
@@ -60,12 +56,12 @@ Infrastructure::PetStage PetInfoWindow::PetStage() const { return _record ? _rec
 
 void PetInfoWindow::Open() {
     InGameWindow::Open();
-    Listen(true);
+    ListenToBalance(true);
 }
 
 void PetInfoWindow::Close() {
     InGameWindow::Close();
-    Listen(false);
+    ListenToBalance(false);
 }
 
 void PetInfoWindow::Init(const PetRecord& record) {
@@ -214,13 +210,11 @@ void PetInfoWindow::BalanceChanged(Infrastructure::Enums::ResourceType type, int
     if (_hasCost && type == _costType) UpdateButtonView(_costType, _costCount);
 }
 
-void PetInfoWindow::Listen(bool listen) {
-    if (listen == _listening) return;
-    _listening = listen;
-    if (listen) {
-        ResourceHandler::OnValueChanged.Subscribe(this, &PetInfoWindow::BalanceChanged);
-    } else {
-        ResourceHandler::OnValueChanged.Unsubscribe(this, &PetInfoWindow::BalanceChanged);
+void PetInfoWindow::ListenToBalance(bool listen) {
+    if (!listen) {
+        _balanceChanged.Disconnect();
+    } else if (!_balanceChanged) {
+        _balanceChanged = ResourceHandler::OnValueChanged.Connect(this, &PetInfoWindow::BalanceChanged);
     }
 }
 

@@ -7,6 +7,7 @@
 // is nothing more to buy.
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -93,7 +94,8 @@ public:
 private:
     void ButtonClicked();
     void BalanceChanged(Infrastructure::Enums::ResourceType type, int count);
-    void Listen(bool listen);
+    // The balance is followed while the window is open.
+    void ListenToBalance(bool listen);
     void UpdateStageBar(const Gameplay::Characters::PetSettingsConfig& settings, int level,
                         Infrastructure::PetStage stage);
 
@@ -124,7 +126,7 @@ private:
     int _costCount = 0;
     int _recordedHealth = 0;
     int _recordedDamage = 0;
-    bool _listening = false;
+    Engine::Connection _balanceChanged;
 };
 
 } // namespace UI::Windows

@@ -36,11 +36,7 @@ void PlayerUpgradeElementView::Setup(const Parts& parts) {
 
 void PlayerUpgradeElementView::Awake() {
     if (Engine::UI::Text* cost = _costLabel.Get()) _costLabelDefaultColor = cost->GetColor();
-    if (Buttons::MyButton* button = _upgradeButton.Get()) button->OnClick.Subscribe(this, &PlayerUpgradeElementView::TryUpgrade);
-}
-
-void PlayerUpgradeElementView::OnDestroy() {
-    if (Buttons::MyButton* button = _upgradeButton.Get()) button->OnClick.Unsubscribe(this, &PlayerUpgradeElementView::TryUpgrade);
+    if (Buttons::MyButton* button = _upgradeButton.Get()) Listen(button->OnClick, this, &PlayerUpgradeElementView::TryUpgrade);
 }
 
 int PlayerUpgradeElementView::CurrentLevel() const { return Gameplay::Characters::PlayerUpgrades::CurrentLevel(_type); }

@@ -72,7 +72,6 @@ public:
     Engine::SceneObject* MaxLevelCover() const { return _maxLevelCover.Get(); }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::UI::Image> _icon;

@@ -27,28 +27,22 @@ void PlayerUpgradesView::Init(std::shared_ptr<const Gameplay::Characters::Player
             continue;
         }
         row->Init(stats[i].first, *stats[i].second);
-        row->OnUpgraded.Subscribe(this, &PlayerUpgradesView::UpdateViews);
+        Listen(row->OnUpgraded, this, &PlayerUpgradesView::UpdateViews);
     }
 }
 
 void PlayerUpgradesView::Open() {
     InGameWindow::Open();
     UpdateViews();
-    Listen(true);
+    ListenToBalance(true);
 }
 
 void PlayerUpgradesView::Close() {
     InGameWindow::Close();
-    Listen(false);
+    ListenToBalance(false);
 }
 
-void PlayerUpgradesView::OnDestroy() {
-    Listen(false);
-    for (const auto& entry : _elementsView) {
-        if (PlayerUpgradeElementView* row = entry.Get()) row->OnUpgraded.Unsubscribe(this, &PlayerUpgradesView::UpdateViews);
-    }
-    InGameWindow::OnDestroy();
-}
+void PlayerUpgradesView::OnDestroy() { _balanceChanged.Disconnect(); }
 
 void PlayerUpgradesView::UpdateViews() {
     for (const auto& entry : _elementsView) {
@@ -59,13 +53,11 @@ void PlayerUpgradesView::UpdateViews() {
 
 void PlayerUpgradesView::BalanceChanged(Infrastructure::Enums::ResourceType, int) { UpdateViews(); }
 
-void PlayerUpgradesView::Listen(bool listen) {
-    if (listen == _listening) return;
-    _listening = listen;
-    if (listen) {
-        ResourceHandler::OnValueChanged.Subscribe(this, &PlayerUpgradesView::BalanceChanged);
-    } else {
-        ResourceHandler::OnValueChanged.Unsubscribe(this, &PlayerUpgradesView::BalanceChanged);
+void PlayerUpgradesView::ListenToBalance(bool listen) {
+    if (!listen) {
+        _balanceChanged.Disconnect();
+    } else if (!_balanceChanged) {
+        _balanceChanged = ResourceHandler::OnValueChanged.Connect(this, &PlayerUpgradesView::BalanceChanged);
     }
 }
 

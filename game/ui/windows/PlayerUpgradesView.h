@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/economy/ResourceHandler.h"
 #include "game/ui/windows/InGameWindow.h"
@@ -36,11 +37,12 @@ public:
 
 private:
     void BalanceChanged(Infrastructure::Enums::ResourceType type, int count);
-    void Listen(bool listen);
+    // The balance is followed while the window is open.
+    void ListenToBalance(bool listen);
 
     std::vector<Engine::Ref<PlayerUpgradeElementView>> _elementsView;
     std::shared_ptr<const Gameplay::Characters::PlayerUpgrades> _upgrades;
-    bool _listening = false;
+    Engine::Connection _balanceChanged;
 };
 
 } // namespace UI::Windows

@@ -147,12 +147,10 @@ TEST(BackpackView, AViewDestroyedBeforeItsBackpackLeavesNoListener) {
     EXPECT_FALSE(scene.backpack.OnBalanceChanged.HasSubscribers());
 }
 
-TEST(BackpackView, AViewOutlivingTheBackpacksOwnerLeavesTheBackpackAlone) {
+TEST(BackpackView, AViewOutlivingItsBackpackLeavesTheBackpackAlone) {
     BackpackScene scene;
-    Engine::SceneObject& owner = scene.world.CreateObject("Pet Owner");
     std::optional<PetOwnerBackpack> backpack(std::in_place, 10);
-    scene.hud->Backpack().Init(*backpack, &owner);
-    scene.world.DestroyImmediate(owner);
+    scene.hud->Backpack().Init(*backpack);
     backpack.reset();
     EXPECT_EQ(scene.counter->GetText(), "BACKPACK (0 / 10)") << "the last state stays on screen";
     scene.world.DestroyImmediate(*scene.root);   // must not reach into the deleted backpack
