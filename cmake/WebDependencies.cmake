@@ -2,6 +2,12 @@
 # from the Debian sources that scripts/setup-web fetched; GLM, nlohmann-json and stb are header-only and
 # come from their Debian packages. Nothing is downloaded and none of Emscripten's ports is used. Each
 # library gets the target name the native build finds, so the engine's CMake files stay as they are.
+#
+# The web preset's flags: -fwasm-exceptions (the engine catches exceptions; the browser's own exception
+# handling costs nothing until one is thrown); -mtail-call, since the routines' coroutines hand over
+# to each other with guaranteed tail calls; and -fno-optimize-sibling-calls, since this compiler's
+# optional WebAssembly tail calls can free a by-value argument's stack copy before the callee reads it
+# (a saved character came back at the wrong place).
 set(LEASHBOUND_WEB_SOURCES "${PROJECT_SOURCE_DIR}/build/web/sources" CACHE PATH
     "Debian sources of the web build's libraries (scripts/setup-web fetches them)")
 foreach(package libsdl2 bullet recastnavigation sqlite3 imgui)
