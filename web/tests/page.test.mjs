@@ -77,9 +77,9 @@ async function setHidden(hidden) {
   }, hidden);
 }
 
-async function openPage() {
+async function openPage(reload = false) {
   const started = Date.now();
-  await page.goto(address);
+  await (reload ? page.reload() : page.goto(address));
   const state = await until('the first frame', (s) => s.frames > 0);
   console.log(`# first frame after ${((Date.now() - started) / 1000).toFixed(1)} s`);
   return state;
@@ -199,7 +199,7 @@ test('a reload keeps the progress', async () => {
   const left = (await report()).player.position;
 
   logLines.length = 0;
-  const state = await openPage();
+  const state = await openPage(true);
   const back = (await until('the character', (s) => s.player.position !== undefined)).player.position;
   assert.ok(distance(left, back) < 0.5, `left at ${left}, back at ${back}`);
   assert.ok(!logLines.some((line) => line.includes('could not be loaded')), logLines.join('\n'));
