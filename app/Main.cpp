@@ -8,6 +8,10 @@
 #include "app/OutputChecks.h"
 #include "engine/base/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserGame.h"
+#endif
+
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const App::ParseResult parsed = App::ParseLaunchOptions(arguments);
@@ -24,5 +28,10 @@ int main(int argc, char** argv) {
         Engine::Log::Error("[Leashbound] " + error);
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's frames run the game from here on; main returns and the page goes on.
+    return App::StartBrowserGame(parsed.options);
+#else
     return App::RunGame(parsed.options);
+#endif
 }

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/storage/BrowserStorage.h"
+#endif
+
 #include <cctype>
 #include <cfloat>
 #include <chrono>
@@ -529,6 +533,9 @@ PreferenceDatabase::WriteResult PreferenceDatabase::Write(const PreferenceBatch&
     for (size_t index = 0; code == SQLITE_OK && index < batch.count; ++index) code = WriteChange(batch.changes[index]);
     if (code == SQLITE_OK) code = Execute(_connection, "COMMIT");
     if (code == SQLITE_OK) {
+#ifdef __EMSCRIPTEN__
+        BrowserStorage::Persist();   // the committed file goes on to the browser's persistent storage
+#endif
         result.ok = true;
         return result;
     }

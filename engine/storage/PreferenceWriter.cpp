@@ -1,9 +1,35 @@
 #include "engine/storage/PreferenceWriter.h"
 
+#ifndef __EMSCRIPTEN__
 #include <csignal>
 #include <pthread.h>
+#endif
 
 namespace Engine {
+
+#ifdef __EMSCRIPTEN__
+
+// The web build has no threads: a commit runs at once on the game thread, and its result waits to be taken
+// as the writer thread's would.
+PreferenceWriter::~PreferenceWriter() = default;
+
+void PreferenceWriter::Start(const PreferenceBatch& batch) {
+    _result = _database.Write(batch);
+    _busy = true;
+}
+
+std::optional<PreferenceWriter::Result> PreferenceWriter::TakeResult() {
+    if (!_busy) return std::nullopt;
+    _busy = false;
+    return std::exchange(_result, std::nullopt);
+}
+
+PreferenceWriter::Result PreferenceWriter::Wait() {
+    _busy = false;
+    return *std::exchange(_result, std::nullopt);
+}
+
+#else
 
 PreferenceWriter::~PreferenceWriter() {
     {
@@ -58,5 +84,7 @@ void PreferenceWriter::Run() {
         _changed.notify_all();
     }
 }
+
+#endif
 
 } // namespace Engine

@@ -163,8 +163,8 @@ void ParticleEffectTemplate::RegisterTemplates() {
         if (member.value == ParticleType::None) continue;
         effects.emplace_back(TemplateName(member.value), Settings::Load(member.value));
     }
-    for (auto& [name, settings] : effects) {
-        Engine::Templates::Register(name, [name, settings](Engine::World& world) -> Engine::SceneObject& {
+    for (auto& effect : effects) {
+        Engine::Templates::Register(effect.first, [name = effect.first, settings = effect.second](Engine::World& world) -> Engine::SceneObject& {
             return Build(world, name, settings);
         });
     }
