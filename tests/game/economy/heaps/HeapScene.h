@@ -57,6 +57,14 @@ protected:
         return ResourceScene::Make(Kind(type), position);
     }
 
+    // With the default options. One kept copy, not a temporary per call: GCC 12 at -O3 mistakes the
+    // temporary's curve for uninitialised memory.
+    template <typename T = Heap>
+    T& BuildHeap() {
+        static const HeapOptions defaults;
+        return BuildHeap<T>(defaults);
+    }
+
     // Built as a template builds it: wired before its creation call runs.
     template <typename T = Heap>
     T& BuildHeap(const HeapOptions& options) {

@@ -54,7 +54,7 @@ TEST(CubicHeap, LayersAreCentredGridsStackedUpward) {
 }
 
 TEST_F(HeapLayout, AGridHeapSeatsItsFirstObjectInSlotZeroTurnedAsTheGridSays) {
-    CubicHeap& heap = BuildHeap<CubicHeap>({});
+    CubicHeap& heap = BuildHeap<CubicHeap>();
     heap.SetGrid({.heapSize = {2, 2}, .padding = Vector3(0.1f), .resourceRotation = Vector3(0.0f, 30.0f, 0.0f)});
     Resource& coin = Make(ResourceType::Money, Vector3(3.0f, 0.0f, 0.0f));
     coin.WarpTo(heap);
@@ -87,7 +87,7 @@ TEST_F(HeapLayout, AColumnStacksObjectsOnEachOtherAndClosesUpWhenOneLeaves) {
 }
 
 TEST_F(HeapTaking, TakingReturnsTheHighestIndexAndRemovalRenumbersTheOnesAbove) {
-    Heap& heap = BuildHeap({});
+    Heap& heap = BuildHeap();
     std::vector<Resource*> held;
     for (int i = 0; i < 5; ++i) {
         held.push_back(&Make(ResourceType::Meat));
@@ -138,7 +138,7 @@ TEST_F(HeapTaking, ObjectsStillFlyingInAreCountedButNeverTaken) {
 }
 
 TEST_F(HeapTaking, TakingByKindSkipsTheOtherKinds) {
-    Heap& heap = BuildHeap({});
+    Heap& heap = BuildHeap();
     Resource& meat = Make(ResourceType::Meat);
     meat.WarpTo(heap);
     Make(ResourceType::Money).WarpTo(heap);
@@ -166,7 +166,7 @@ TEST_F(HeapTaking, AnAlwaysMaxHeapIsFullAgainRightAfterEveryRemovalAndNeverPastI
 }
 
 TEST_F(HeapTaking, ClearingWithoutDestroyingDropsEverythingBackToTheGround) {
-    Heap& heap = BuildHeap({});
+    Heap& heap = BuildHeap();
     Resource& coin = Make(ResourceType::Money);
     coin.WarpTo(heap);
     std::vector<int> removals;
@@ -178,7 +178,7 @@ TEST_F(HeapTaking, ClearingWithoutDestroyingDropsEverythingBackToTheGround) {
 }
 
 TEST_F(HeapTaking, UnitsCountThePacketsWhileCountsCountTheObjects) {
-    Heap& heap = BuildHeap({});
+    Heap& heap = BuildHeap();
     Resource& packet = Make(ResourceType::Money);
     packet.SetCount(5);
     packet.WarpTo(heap);
