@@ -30,7 +30,7 @@
 #include "bench/support/AllocationCount.h"
 #include "bench/support/AllocationStacks.h"
 #include "bench/support/GameRun.h"
-#include "bench/support/RawLibraries.h"
+#include "bench/support/BesideRawLibraries.h"
 
 namespace {
 
@@ -107,17 +107,7 @@ void BM_AutoPlayedLevelBesideRawLibraries(benchmark::State& state) {
     for (auto _ : state) {
         double game = 0.0;
         for (int frame = 0; frame < kComparedFrames; ++frame) game += run.Frame().seconds;
-        Bench::RawLibraries raw(run.GetWorld());
-        const auto start = Clock::now();
-        for (int frame = 0; frame < kComparedFrames; ++frame) raw.Frame(kFrame);
-        const double libraries = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(game / kComparedFrames);
-        state.counters["gameUs/frame"] = game / kComparedFrames * 1e6;
-        state.counters["librariesUs/frame"] = libraries / kComparedFrames * 1e6;
-        state.counters["ratio"] = game / libraries;
-        state.counters["bodies"] = raw.BodyCount();
-        state.counters["triggers"] = raw.TriggerCount();
-        state.counters["agents"] = raw.AgentCount();
+        Bench::ReportBesideRawLibraries(state, run.GetWorld(), game, kComparedFrames, kFrame);
     }
 }
 BENCHMARK(BM_AutoPlayedLevelBesideRawLibraries)

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
-#include "bench/support/RawLibraries.h"
+#include "bench/support/BesideRawLibraries.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -278,20 +278,10 @@ void BM_LevelFrameBesideRawLibraries(benchmark::State& state) {
     LevelScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), AreaLayout::Crowded);
     for (int frame = 0; frame < static_cast<int>(kWarmUpSeconds * 60.0f); ++frame) scene.world.Step(kFrame);
     for (auto _ : state) {
-        auto start = Clock::now();
+        const auto start = Clock::now();
         for (int frame = 0; frame < kComparedFrames; ++frame) scene.world.Step(kFrame);
         const double game = std::chrono::duration<double>(Clock::now() - start).count();
-        Bench::RawLibraries raw(scene.world);
-        start = Clock::now();
-        for (int frame = 0; frame < kComparedFrames; ++frame) raw.Frame(kFrame);
-        const double libraries = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(game / kComparedFrames);
-        state.counters["gameUs/frame"] = game / kComparedFrames * 1e6;
-        state.counters["librariesUs/frame"] = libraries / kComparedFrames * 1e6;
-        state.counters["ratio"] = game / libraries;
-        state.counters["bodies"] = raw.BodyCount();
-        state.counters["triggers"] = raw.TriggerCount();
-        state.counters["agents"] = raw.AgentCount();
+        Bench::ReportBesideRawLibraries(state, scene.world, game, kComparedFrames, kFrame);
     }
 }
 BENCHMARK(BM_LevelFrameBesideRawLibraries)
